@@ -1,0 +1,99 @@
+#include "commandshell.h"
+
+#include "commandregistry.h"
+#include "commandrunner.h"
+#include "processflags.h"
+#include "reporter.h"
+
+#include <vlocalizedstring.h>
+#include <vshell.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <cstdio>
+
+namespace {
+[[maybe_unused]] const bool registered =
+    registerCommand(QStringLiteral("shell"), vli18n("Enter commands in an interactive shell"), &makeCommand<CommandShell>);
+}
+
+CommandShell::CommandShell(QObject *parent)
+    : AbstractCommand(parent)
+    , m_input(stdin)
+{
+    m_input.setEncoding(QStringConverter::System);
+}
+
+CommandShell::~CommandShell() = default;
+
+QString CommandShell::name() const
+{
+    return QStringLiteral("shell");
+}
+
+void CommandShell::defineOptions(QCommandLineParser &parser)
+{
+    Q_UNUSED(parser)
+}
+
+AbstractCommand::Error CommandShell::prepare(QCommandLineParser &parser)
+{
+    Q_UNUSED(parser)
+    return Ok;
+}
+
+void CommandShell::start()
+{
+    ProcessFlags::isInteractive = true;
+    while (processLine()) {
+    }
+    ProcessFlags::isInteractive = false;
+    // Errors inside the shell never make its own run fail.
+    QCoreApplication::quit();
+}
+
+void CommandShell::onCommandError(const QString &error)
+{
+    Reporter::error(error);
+}
+
+bool CommandShell::processLine()
+{
+    QString line;
+    if (!m_input.readLineInto(&line)) {
+        return false;
+    }
+
+    VShell::Errors splitError = VShell::NoError;
+    const QStringList words = VShell::splitArgs(line, VShell::AbortOnMeta, &splitError);
+    if (splitError != VShell::NoError) {
+        Reporter::error(i18nc("@info:shell", "Invalid command"));
+        return true;
+    }
+    if (words.isEmpty()) {
+        return true;
+    }
+    if (words.first() == QLatin1String("quit") || words.first() == QLatin1String("exit")) {
+        return false;
+    }
+
+    CommandRunner::handleHelp(words);
+    if (words.first() == QLatin1String("help")) {
+        return true;
+    }
+
+    AbstractCommand *command = CommandRunner::createCommand(words);
+    if (!command) {
+        return true;
+    }
+    connect(command, &AbstractCommand::error, this, &CommandShell::onCommandError);
+    if (command->parseArguments(words, false) == Ok) {
+        QEventLoop loop;
+        connect(command, &AbstractCommand::finished, &loop, &QEventLoop::quit);
+        QMetaObject::invokeMethod(command, "start", Qt::QueuedConnection);
+        loop.exec();
+    }
+    command->deleteLater();
+    return true;
+}

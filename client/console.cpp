@@ -1,0 +1,29 @@
+#include "console.h"
+
+#include <QStringConverter>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+QTextStream &streamOn(FILE *file)
+{
+    auto *stream = new QTextStream(file);
+    stream->setEncoding(QStringConverter::System);
+    return *stream;
+}
+}
+
+// The streams are never destroyed: std::exit() may run while static objects are being torn
+// down, and every line is flushed when written anyway.
+QTextStream &Console::out()
+{
+    static QTextStream &stream = streamOn(stdout);
+    return stream;
+}
+
+QTextStream &Console::err()
+{
+    static QTextStream &stream = streamOn(stderr);
+    return stream;
+}

@@ -1,0 +1,67 @@
+#include "commandrunner.h"
+#include "processflags.h"
+#include "reporter.h"
+#include "console.h"
+
+#include <vaboutdata.h>
+#include <vlocalizedstring.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+VAboutData clientAboutData()
+{
+    VAboutData aboutData(QStringLiteral("corvaneclient"),
+                         i18nc("@title program name", "Corvane Client"),
+                         QStringLiteral("24.11.70"),
+                         i18nc("@info:shell short description", "A command-line/shell client for Corvane"),
+                         VAboutData::License::GPL);
+    aboutData.setBugAddress(QStringLiteral("corvaneclient-bugs@corvane.org"));
+    aboutData.addAuthor(QStringLiteral("Ilse Marrow"), i18nc("@info:credit", "Original author"), QStringLiteral("ilse.marrow@corvane.org"));
+    aboutData.addAuthor(QStringLiteral("Tobin Quell"), i18nc("@info:credit", "Storage commands"), QStringLiteral("tobin.quell@corvane.org"));
+    aboutData.addAuthor(QStringLiteral("Ada Verhoek"), i18nc("@info:credit", "Maintenance commands"), QStringLiteral("ada.verhoek@corvane.org"));
+    return aboutData;
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const VAboutData aboutData = clientAboutData();
+    VAboutData::setApplicationData(aboutData);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(aboutData.shortDescription());
+    // Everything after the command word belongs to the command.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), i18nc("@info:shell", "Command to execute"), QString());
+    parser.addPositionalArgument(QStringLiteral("options"), i18nc("@info:shell", "Options for command"), i18nc("@info:shell", "[options]"));
+    parser.addPositionalArgument(QStringLiteral("args"), i18nc("@info:shell", "Arguments for command"), i18nc("@info:shell", "[args]"));
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        Reporter::fatal(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        Console::out() << parser.helpText() << Qt::endl
+                       << i18nc("@info:shell",
+                                "See '%1 help' for available commands.\nSee '%1 help command' for information on a specific command.",
+                                QCoreApplication::applicationName())
+                       << Qt::endl;
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        parser.showVersion();
+    }
+
+    const QStringList arguments = parser.positionalArguments();
+    CommandRunner runner(arguments);
+    if (runner.launch()) {
+        ProcessFlags::eventLoopRunning = true;
+        return QCoreApplication::exec();
+    }
+    return runner.exitCode();
+}

@@ -1,0 +1,63 @@
+#include "reporter.h"
+
+#include "console.h"
+#include "processflags.h"
+
+#include <vlocalizedstring.h>
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdlib>
+
+namespace {
+void labelledLine(const QString &label, const QString &message)
+{
+    Console::err() << QCoreApplication::applicationName() << " (" << label << "): " << message << Qt::endl;
+}
+}
+
+void Reporter::error(const QString &message)
+{
+    labelledLine(i18nc("@info:shell", "error"), message);
+}
+
+void Reporter::warning(const QString &message)
+{
+    labelledLine(i18nc("@info:shell", "warning"), message);
+}
+
+void Reporter::notice(const QString &message)
+{
+    labelledLine(i18nc("@info:shell", "notice"), message);
+}
+
+void Reporter::success(const QString &message)
+{
+    labelledLine(i18nc("@info:shell", "success"), message);
+}
+
+void Reporter::info(const QString &message)
+{
+    labelledLine(i18nc("@info:shell", "info"), message);
+}
+
+void Reporter::progress(const QString &message)
+{
+    Console::err() << "** " << message << Qt::endl;
+}
+
+void Reporter::instruction(const QString &message)
+{
+    Console::err() << Qt::endl << message << Qt::endl;
+}
+
+void Reporter::fatal(const QString &message)
+{
+    error(message);
+    if (ProcessFlags::eventLoopRunning) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    std::exit(1);
+}
