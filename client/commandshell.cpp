@@ -2,6 +2,7 @@
 
 #include "commandregistry.h"
 #include "commandrunner.h"
+#include "console.h"
 #include "processflags.h"
 #include "reporter.h"
 
@@ -11,7 +12,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include <cstdio>
+#include <QTextStream>
 
 namespace {
 [[maybe_unused]] const bool registered =
@@ -20,9 +21,7 @@ namespace {
 
 CommandShell::CommandShell(QObject *parent)
     : AbstractCommand(parent)
-    , m_input(stdin)
 {
-    m_input.setEncoding(QStringConverter::System);
 }
 
 CommandShell::~CommandShell() = default;
@@ -45,10 +44,17 @@ AbstractCommand::Error CommandShell::prepare(QCommandLineParser &parser)
 
 void CommandShell::start()
 {
+    const bool nested = ProcessFlags::isInteractive;
     ProcessFlags::isInteractive = true;
     while (processLine()) {
     }
-    ProcessFlags::isInteractive = false;
+    ProcessFlags::isInteractive = nested;
+    if (nested) {
+        // A shell typed inside the shell hands back to it; quitting the application here would
+        // end every event loop, the outer shell's included.
+        Q_EMIT finished();
+        return;
+    }
     // Errors inside the shell never make its own run fail.
     QCoreApplication::quit();
 }
@@ -61,7 +67,7 @@ void CommandShell::onCommandError(const QString &error)
 bool CommandShell::processLine()
 {
     QString line;
-    if (!m_input.readLineInto(&line)) {
+    if (!Console::in().readLineInto(&line)) {
         return false;
     }
 

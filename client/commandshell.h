@@ -2,8 +2,6 @@
 
 #include "abstractcommand.h"
 
-#include <QTextStream>
-
 // The "shell" command: reads command lines from standard input and runs each one in this
 // process until "quit", "exit" or the end of input. Errors are printed and never change the
 // exit status.
@@ -27,6 +25,4 @@ protected:
 private:
     // Reads and runs one line. Returns false when the shell is to end.
     bool processLine();
-
-    QTextStream m_input;
 };

@@ -16,6 +16,12 @@ QTextStream &streamOn(FILE *file)
 
 // The streams are never destroyed: std::exit() may run while static objects are being torn
 // down, and every line is flushed when written anyway.
+QTextStream &Console::in()
+{
+    static QTextStream &stream = streamOn(stdin);
+    return stream;
+}
+
 QTextStream &Console::out()
 {
     static QTextStream &stream = streamOn(stdout);

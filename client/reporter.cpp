@@ -55,6 +55,11 @@ void Reporter::instruction(const QString &message)
 void Reporter::fatal(const QString &message)
 {
     error(message);
+    if (ProcessFlags::isInteractive) {
+        // The shell goes on with the next line and always ends with status 0. Asking the
+        // application to quit would also stop every event loop the shell starts afterwards.
+        return;
+    }
     if (ProcessFlags::eventLoopRunning) {
         QCoreApplication::exit(1);
         return;

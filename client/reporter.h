@@ -17,5 +17,6 @@ void progress(const QString &message);
 void instruction(const QString &message);
 // Reports `message` as an error, then ends the program with status 1: at once when the event
 // loop has not started yet, otherwise by asking the event loop to end with code 1 and returning.
+// In the interactive shell it only reports: the shell goes on with the next line.
 void fatal(const QString &message);
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// What one run of the client produced.
+struct ClientRun {
+    QByteArray out;
+    QByteArray err;
+    int status = -1;
+
+    QString outText() const;
+    QString errText() const;
+};
+
+// Runs a built client binary the way a user meets it: as "corvaneclient" found on the PATH,
+// in a fresh environment of its own (temporary HOME and XDG folders, LANG=C.UTF-8, nothing
+// inherited from the machine but the system PATH), with optional standard input.
+//
+// Every run is checked for escape characters in its output; a run that finds one fails the
+// current test.
+class ClientHarness
+{
+public:
+    // `binary` is the absolute path of a client executable named "corvaneclient".
+    explicit ClientHarness(const QString &binary);
+
+    bool isValid() const;
+    QString home() const;
+    QString dataHome() const;
+    QString configHome() const;
+    QString stateHome() const;
+
+    void setEnvironment(const QString &name, const QString &value);
+    void unsetEnvironment(const QString &name);
+
+    ClientRun run(const QStringList &arguments, const QByteArray &input = QByteArray()) const;
+
+private:
+    QString m_binary;
+    QTemporaryDir m_root;
+    QProcessEnvironment m_environment;
+};

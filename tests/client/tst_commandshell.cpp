@@ -1,0 +1,110 @@
+// The interactive shell fed through a pipe.
+
+#include "clientharness.h"
+
+#include <QTest>
+
+namespace {
+const QString shellCommandList = QStringLiteral(
+    "\n"
+    "Available commands are:\n"
+    "  finish    Finish with a given status\n"
+    "  guard     Run a guarded destructive operation\n"
+    "  noop      Do nothing\n"
+    "  noopx     Do nothing either\n"
+    "  repeat    Repeat texts\n"
+    "  report    Report a message at every level\n"
+    "  savepath  Show a saved-state file path\n"
+    "\n");
+const QString invalidCommand = QStringLiteral("corvaneclient (error): Invalid command\n");
+}
+
+class CommandShellTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lines_data();
+    void lines();
+    void helpOfACommand();
+};
+
+void CommandShellTest::lines_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("no input") << QByteArray() << QString() << QString();
+    QTest::newRow("blank lines") << QByteArray("\n   \n\t\n") << QString() << QString();
+    QTest::newRow("commands in turn") << QByteArray("repeat a\nrepeat 'b c' \"d\"\n") << QStringLiteral("a\nb c\nd\n")
+                                      << QStringLiteral("** All repeated\n** All repeated\n");
+    QTest::newRow("last line without a line break") << QByteArray("repeat a\nrepeat last") << QStringLiteral("a\nlast\n")
+                                                    << QStringLiteral("** All repeated\n** All repeated\n");
+    QTest::newRow("quit") << QByteArray("noopx\nquit\nnoopx\n") << QStringLiteral("noopx ran\n") << QString();
+    QTest::newRow("exit") << QByteArray("exit\nnoopx\n") << QString() << QString();
+    QTest::newRow("quit with arguments") << QByteArray("quit now\nnoopx\n") << QString() << QString();
+    QTest::newRow("Quit is a command word") << QByteArray("Quit\nnoopx\n") << QStringLiteral("noopx ran\n")
+                                            << QStringLiteral("corvaneclient (error): Unknown command 'Quit'\n");
+    QTest::newRow("unbalanced quote") << QByteArray("repeat 'a\nnoopx\n") << QStringLiteral("noopx ran\n") << invalidCommand;
+    QTest::newRow("pipe") << QByteArray("repeat a | cat\n") << QString() << invalidCommand;
+    QTest::newRow("substitution") << QByteArray("repeat $(ls)\n") << QString() << invalidCommand;
+    QTest::newRow("glob") << QByteArray("repeat *\n") << QString() << invalidCommand;
+    QTest::newRow("quoted meta characters") << QByteArray("repeat 'a | b' \"*\"\n") << QStringLiteral("a | b\n*\n")
+                                            << QStringLiteral("** All repeated\n");
+    QTest::newRow("abbreviation") << QByteArray("repe x\n") << QStringLiteral("x\n") << QStringLiteral("** All repeated\n");
+    QTest::newRow("ambiguity does not end the shell")
+        << QByteArray("rep\nnoopx\n") << QStringLiteral("noopx ran\n")
+        << QStringLiteral("corvaneclient (error): Ambiguous command 'rep', possibilities are 'repeat'/'report'\n");
+    QTest::newRow("unknown word lists nothing")
+        << QByteArray("frobnicate\n") << QString() << QStringLiteral("corvaneclient (error): Unknown command 'frobnicate'\n");
+    QTest::newRow("help lists all but the shell") << QByteArray("help\n") << shellCommandList << QString();
+    QTest::newRow("help with an unknown name")
+        << QByteArray("help frobnicate\nnoopx\n") << QStringLiteral("noopx ran\n")
+        << QStringLiteral("corvaneclient (warning): Unknown command 'frobnicate'\n");
+    QTest::newRow("usage error names help without the program")
+        << QByteArray("repeat\nnoopx\n") << QStringLiteral("noopx ran\n")
+        << QStringLiteral("corvaneclient (error): Missing text argument, see 'help repeat'\n");
+    QTest::newRow("errors do not end the shell")
+        << QByteArray("finish failed --error boom\nrepeat x\n") << QStringLiteral("x\n")
+        << QStringLiteral("corvaneclient (error): boom\n** All repeated\n");
+    QTest::newRow("a parse error does not end the shell")
+        << QByteArray("repeat --frobnicate\nrepeat y\n") << QStringLiteral("y\n")
+        << QStringLiteral("corvaneclient (error): Unknown option 'frobnicate'.\n** All repeated\n");
+    QTest::newRow("a refused operation does not end the shell")
+        << QByteArray("guard\nnoopx\n") << QStringLiteral("noopx ran\n")
+        << QStringLiteral("corvaneclient (error): Dangerous or destructive operations are not allowed\n"
+                          "corvaneclient (error): Set CORVANECLIENT_DANGEROUS=\"enabled\" in environment\n");
+    QTest::newRow("a nested shell hands back an interactive shell")
+        << QByteArray("shell\nquit\nfrobnicate\nnoopx\n") << QStringLiteral("noopx ran\n")
+        << QStringLiteral("corvaneclient (error): Unknown command 'frobnicate'\n");
+}
+
+void CommandShellTest::lines()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    const ClientRun run = harness.run({QStringLiteral("shell")}, input);
+    QCOMPARE(run.outText(), out);
+    QCOMPARE(run.errText(), err);
+    // Whatever the commands typed in it did, the shell itself succeeds.
+    QCOMPARE(run.status, 0);
+}
+
+void CommandShellTest::helpOfACommand()
+{
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    const ClientRun shell = harness.run({QStringLiteral("shell")}, QByteArray("help repeat\nrepeat --help\n"));
+    QCOMPARE(shell.status, 0);
+    const ClientRun outside = harness.run({QStringLiteral("help"), QStringLiteral("repeat")});
+    QVERIFY2(shell.outText().startsWith(QLatin1String("Usage: repeat [options] text...\n")), qPrintable(shell.outText()));
+    // Apart from the program name, the help is the one given outside the shell, twice.
+    QString expected = outside.outText();
+    expected.remove(QStringLiteral(" corvaneclient"));
+    QCOMPARE(shell.outText(), expected + expected);
+}
+
+QTEST_GUILESS_MAIN(CommandShellTest)
+#include "tst_commandshell.moc"
