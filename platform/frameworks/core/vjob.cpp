@@ -50,10 +50,6 @@ bool VJob::isFinished() const
 
 bool VJob::exec()
 {
-    const bool autoDelete = m_autoDelete;
-    // The caller reads the outcome after the loop; deleting the job inside it would pull the
-    // object away under the caller's feet.
-    m_autoDelete = false;
     if (!m_finished) {
         QEventLoop loop;
         connect(this, &VJob::finished, &loop, &QEventLoop::quit);
@@ -62,12 +58,9 @@ bool VJob::exec()
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
     }
-    m_autoDelete = autoDelete;
-    const bool succeeded = m_error == NoError;
-    if (m_autoDelete) {
-        deleteLater();
-    }
-    return succeeded;
+    // An auto-deleting job scheduled its deletion when it finished; that happens only once
+    // control is back in the event loop, so the caller can still read the outcome.
+    return m_error == NoError;
 }
 
 void VJob::setError(int errorCode)

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -48,6 +49,18 @@ QTranslator *catalogueFor(const QByteArray &domain)
         it = catalogues().insert(domain, std::move(catalogue));
     }
     return it->translator;
+}
+
+// Returns `number` as the count a translator takes, which is an int. Simply cutting a larger
+// count down could land on 1 and pick the singular ("4294967297 folder"); plural rules look at
+// whether a count is 0, 1 or 2 and at its last digits, so keep those in a count that stays large.
+int pluralCount(qlonglong number)
+{
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+        return int(number);
+    }
+    const qlonglong keptDigits = 1000000000;
+    return int((number > 0 ? keptDigits : -keptDigits) + number % keptDigits);
 }
 
 // Replaces %1 to %99 in one pass, so that an argument that itself contains "%2" stays as it is.
@@ -221,7 +234,7 @@ QString VLocalizedString::toString(VisualFormat format) const
     const bool singular = m_plural.isEmpty() || m_number.value_or(0) == 1;
     QString pattern;
     if (QTranslator *translator = m_domain.isEmpty() ? nullptr : catalogueFor(m_domain)) {
-        const int number = m_plural.isEmpty() ? -1 : int(m_number.value_or(0));
+        const int number = m_plural.isEmpty() ? -1 : pluralCount(m_number.value_or(0));
         pattern = translator->translate(m_domain.constData(), m_text.constData(),
                                         m_context.isEmpty() ? nullptr : m_context.constData(), number);
     }
