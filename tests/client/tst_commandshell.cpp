@@ -1,21 +1,12 @@
 // The interactive shell fed through a pipe.
 
 #include "clientharness.h"
+#include "testcommandlist.h"
 
 #include <QTest>
 
 namespace {
-const QString shellCommandList = QStringLiteral(
-    "\n"
-    "Available commands are:\n"
-    "  finish    Finish with a given status\n"
-    "  guard     Run a guarded destructive operation\n"
-    "  noop      Do nothing\n"
-    "  noopx     Do nothing either\n"
-    "  repeat    Repeat texts\n"
-    "  report    Report a message at every level\n"
-    "  savepath  Show a saved-state file path\n"
-    "\n");
+const QString shellCommandList = testBuildCommandList(true);
 const QString invalidCommand = QStringLiteral("corvaneclient (error): Invalid command\n");
 }
 

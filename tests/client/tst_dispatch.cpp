@@ -2,21 +2,12 @@
 // options and the exit status of every way a run can end.
 
 #include "clientharness.h"
+#include "testcommandlist.h"
 
 #include <QTest>
 
 namespace {
-const QString commandList = QStringLiteral(
-    "\n"
-    "Available commands are:\n"
-    "  finish    Finish with a given status\n"
-    "  guard     Run a guarded destructive operation\n"
-    "  noop      Do nothing\n"
-    "  noopx     Do nothing either\n"
-    "  repeat    Repeat texts\n"
-    "  report    Report a message at every level\n"
-    "  savepath  Show a saved-state file path\n"
-    "  shell     Enter commands in an interactive shell\n");
+const QString commandList = testBuildCommandList(false);
 }
 
 class DispatchTest : public QObject
