@@ -1,6 +1,7 @@
 #include "abstractcommand.h"
 
 #include "clientdebug.h"
+#include "collectionresolvejob.h"
 #include "console.h"
 #include "processflags.h"
 #include "reporter.h"
@@ -207,6 +208,19 @@ void AbstractCommand::nextQueued()
     }
     currentArgument = m_argumentQueue.takeFirst();
     QMetaObject::invokeMethod(this, m_nextSlot.constData(), Qt::QueuedConnection);
+}
+
+bool AbstractCommand::makeResolveJob(const QString &argument)
+{
+    delete resolveJob;
+    resolveJob = new CollectionResolveJob(argument, this);
+    if (resolveJob->syntaxValid()) {
+        return true;
+    }
+    Q_EMIT error(i18nc("@info:shell", "Invalid collection/item argument '%1', %2", argument, resolveJob->errorString()));
+    delete resolveJob;
+    resolveJob = nullptr;
+    return false;
 }
 
 QString AbstractCommand::saveFilePath(const QString &fileName, bool create)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+class CollectionResolveJob;
 class QCommandLineParser;
 class VJob;
 
@@ -78,6 +79,10 @@ protected:
     // Moves to the next queued argument, or finishes the command when none is left.
     void nextQueued();
 
+    // Replaces `resolveJob` with a new resolution job for `argument`. Returns true when the
+    // argument has a collection form; otherwise reports it, drops the job and returns false.
+    bool makeResolveJob(const QString &argument);
+
     // Returns the absolute path of `fileName` in the directory for saved-state files,
     // creating the directory when `create` is set. Returns an empty string when the directory
     // is unusable; the command has then reported it and finished with Failed.
@@ -86,6 +91,8 @@ protected:
     bool dryRun = false;
     bool wantCollection = false;
     bool wantItem = false;
+    // The resolution job of the current argument, a child of this command.
+    CollectionResolveJob *resolveJob = nullptr;
     QString currentArgument;
 
 private:

@@ -1,5 +1,7 @@
 #include "clientharness.h"
 
+#include <storage/store.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -63,6 +65,14 @@ QString ClientHarness::configHome() const
 QString ClientHarness::stateHome() const
 {
     return m_environment.value(QStringLiteral("XDG_STATE_HOME"));
+}
+
+void ClientHarness::useStoreInThisProcess() const
+{
+    for (const char *name : {"XDG_DATA_HOME", "XDG_RUNTIME_DIR", "HOME"}) {
+        qputenv(name, m_environment.value(QLatin1String(name)).toUtf8());
+    }
+    Corvane::Internal::Store::reset();
 }
 
 void ClientHarness::setEnvironment(const QString &name, const QString &value)

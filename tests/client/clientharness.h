@@ -34,6 +34,10 @@ public:
     QString configHome() const;
     QString stateHome() const;
 
+    // Points this test process's storage library at the client's store, so that jobs run
+    // here seed (or inspect) exactly the data the client sees.
+    void useStoreInThisProcess() const;
+
     void setEnvironment(const QString &name, const QString &value);
     void unsetEnvironment(const QString &name);
 

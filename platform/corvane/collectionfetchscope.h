@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Corvane {
+
+class CollectionFetchScope
+{
+public:
+    // Which collections listings (first level, recursive) leave out. Display (the default)
+    // leaves out hidden collections and everything below them; NoFilter lists everything.
+    // A collection fetched by its own ID is returned whatever the filter.
+    enum ListFilter {
+        NoFilter,
+        Display,
+    };
+
+    ListFilter listFilter() const;
+    void setListFilter(ListFilter filter);
+
+    // Listings return only collections that can hold one of these types (empty: all); they
+    // still walk below the collections they leave out.
+    QStringList contentMimeTypes() const;
+    void setContentMimeTypes(const QStringList &mimeTypes);
+
+private:
+    ListFilter m_listFilter = Display;
+    QStringList m_contentMimeTypes;
+};
+
+}

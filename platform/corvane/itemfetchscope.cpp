@@ -1,0 +1,55 @@
+#include "itemfetchscope.h"
+
+namespace Corvane {
+
+bool ItemFetchScope::fullPayload() const
+{
+    return m_fullPayload;
+}
+
+void ItemFetchScope::fetchFullPayload(bool fetch)
+{
+    m_fullPayload = fetch;
+}
+
+bool ItemFetchScope::allAttributes() const
+{
+    return m_allAttributes;
+}
+
+void ItemFetchScope::fetchAllAttributes(bool fetch)
+{
+    m_allAttributes = fetch;
+}
+
+bool ItemFetchScope::fetchModificationTime() const
+{
+    return m_modificationTime;
+}
+
+void ItemFetchScope::setFetchModificationTime(bool fetch)
+{
+    m_modificationTime = fetch;
+}
+
+bool ItemFetchScope::fetchTags() const
+{
+    return m_tags;
+}
+
+void ItemFetchScope::setFetchTags(bool fetch)
+{
+    m_tags = fetch;
+}
+
+ItemFetchScope::AncestorRetrieval ItemFetchScope::ancestorRetrieval() const
+{
+    return m_ancestorRetrieval;
+}
+
+void ItemFetchScope::setAncestorRetrieval(AncestorRetrieval retrieval)
+{
+    m_ancestorRetrieval = retrieval;
+}
+
+}

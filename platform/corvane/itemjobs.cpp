@@ -1,0 +1,248 @@
+#include "itemjobs.h"
+
+#include "storage/itemstore.h"
+#include "storage/session.h"
+
+#include <vlocalizedstring.h>
+
+namespace Corvane {
+
+using Internal::ItemStore;
+using Internal::runInTransaction;
+using Internal::Session;
+
+namespace {
+
+QList<Item::Id> idsOf(const ItemList &items)
+{
+    QList<Item::Id> ids;
+    ids.reserve(items.size());
+    for (const Item &item : items) {
+        ids.append(item.id());
+    }
+    return ids;
+}
+
+}
+
+ItemFetchJob::ItemFetchJob(const Item &item, QObject *parent)
+    : ItemFetchJob(QList<Item::Id>{item.id()}, parent)
+{
+}
+
+ItemFetchJob::ItemFetchJob(const ItemList &items, QObject *parent)
+    : ItemFetchJob(idsOf(items), parent)
+{
+}
+
+ItemFetchJob::ItemFetchJob(const QList<Item::Id> &ids, QObject *parent)
+    : Job(parent)
+    , m_ids(ids)
+{
+}
+
+ItemFetchJob::ItemFetchJob(const Collection &collection, QObject *parent)
+    : Job(parent)
+    , m_collection(collection)
+{
+}
+
+ItemFetchJob::~ItemFetchJob() = default;
+
+ItemFetchScope &ItemFetchJob::fetchScope()
+{
+    return m_scope;
+}
+
+ItemList ItemFetchJob::items() const
+{
+    return m_items;
+}
+
+void ItemFetchJob::doStart()
+{
+    ItemList found;
+    const Internal::Status status = runInTransaction(Session::Read, [this, &found](Session &session) {
+        ItemStore store(session);
+        if (m_collection.isValid()) {
+            found = store.fetchCollection(m_collection.id(), m_scope);
+            return;
+        }
+        found = store.fetch(m_ids, m_scope);
+        // Items of a list that exist are returned; when none of them does, the fetch has
+        // nothing to give and says which item it missed.
+        if (found.isEmpty() && !m_ids.isEmpty()) {
+            session.fail(Unknown, i18n("No item with ID %1", m_ids.first()));
+        }
+    });
+    if (status.isOk()) {
+        m_items = found;
+    }
+    finish(status);
+}
+
+RecursiveItemFetchJob::RecursiveItemFetchJob(const Collection &collection, const QStringList &mimeTypes, QObject *parent)
+    : Job(parent)
+    , m_collection(collection)
+    , m_mimeTypes(mimeTypes)
+{
+}
+
+RecursiveItemFetchJob::~RecursiveItemFetchJob() = default;
+
+ItemFetchScope &RecursiveItemFetchJob::fetchScope()
+{
+    return m_scope;
+}
+
+ItemList RecursiveItemFetchJob::items() const
+{
+    return m_items;
+}
+
+void RecursiveItemFetchJob::doStart()
+{
+    ItemList found;
+    const Internal::Status status = runInTransaction(Session::Read, [this, &found](Session &session) {
+        found = ItemStore(session).fetchRecursive(m_collection.id(), m_mimeTypes, m_scope);
+    });
+    if (status.isOk()) {
+        m_items = found;
+    }
+    finish(status);
+}
+
+ItemCreateJob::ItemCreateJob(const Item &item, const Collection &collection, QObject *parent)
+    : Job(parent)
+    , m_item(item)
+    , m_collection(collection)
+{
+}
+
+ItemCreateJob::~ItemCreateJob() = default;
+
+Item ItemCreateJob::item() const
+{
+    return m_item;
+}
+
+void ItemCreateJob::doStart()
+{
+    std::optional<Item> created;
+    const Internal::Status status = runInTransaction(Session::Write, [this, &created](Session &session) {
+        created = ItemStore(session).create(m_item, m_collection.id());
+    });
+    if (status.isOk() && created) {
+        m_item = *created;
+    }
+    finish(status);
+}
+
+ItemModifyJob::ItemModifyJob(const Item &item, QObject *parent)
+    : Job(parent)
+    , m_item(item)
+{
+}
+
+ItemModifyJob::~ItemModifyJob() = default;
+
+Item ItemModifyJob::item() const
+{
+    return m_item;
+}
+
+void ItemModifyJob::doStart()
+{
+    std::optional<Item> modified;
+    const Internal::Status status = runInTransaction(Session::Write, [this, &modified](Session &session) {
+        modified = ItemStore(session).modify(m_item);
+    });
+    if (status.isOk() && modified) {
+        m_item = *modified;
+    }
+    finish(status);
+}
+
+ItemDeleteJob::ItemDeleteJob(const Item &item, QObject *parent)
+    : ItemDeleteJob(ItemList{item}, parent)
+{
+}
+
+ItemDeleteJob::ItemDeleteJob(const ItemList &items, QObject *parent)
+    : Job(parent)
+    , m_items(items)
+{
+}
+
+ItemDeleteJob::~ItemDeleteJob() = default;
+
+void ItemDeleteJob::doStart()
+{
+    finish(runInTransaction(Session::Write, [this](Session &session) {
+        ItemStore(session).remove(m_items);
+    }));
+}
+
+ItemCopyJob::ItemCopyJob(const ItemList &items, const Collection &destination, QObject *parent)
+    : Job(parent)
+    , m_items(items)
+    , m_destination(destination)
+{
+}
+
+ItemCopyJob::~ItemCopyJob() = default;
+
+void ItemCopyJob::doStart()
+{
+    finish(runInTransaction(Session::Write, [this](Session &session) {
+        ItemStore(session).copy(m_items, m_destination.id());
+    }));
+}
+
+ItemMoveJob::ItemMoveJob(const ItemList &items, const Collection &destination, QObject *parent)
+    : Job(parent)
+    , m_items(items)
+    , m_destination(destination)
+{
+}
+
+ItemMoveJob::~ItemMoveJob() = default;
+
+void ItemMoveJob::doStart()
+{
+    finish(runInTransaction(Session::Write, [this](Session &session) {
+        ItemStore(session).move(m_items, m_destination.id());
+    }));
+}
+
+ContactSearchJob::ContactSearchJob(QObject *parent)
+    : Job(parent)
+{
+}
+
+ContactSearchJob::~ContactSearchJob() = default;
+
+void ContactSearchJob::setQuery(Criterion, const QString &value, Match)
+{
+    // E-mail with an exact match is the only search there is; both enums have one value.
+    m_email = value;
+}
+
+ItemList ContactSearchJob::items() const
+{
+    return m_items;
+}
+
+void ContactSearchJob::doStart()
+{
+    ItemList found;
+    const Internal::Status status = runInTransaction(Session::Read, [this, &found](Session &session) {
+        found = ItemStore(session).findContacts(m_email);
+    });
+    if (status.isOk()) {
+        m_items = found;
+    }
+    finish(status);
+}
+
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "collection.h"
+#include "item.h"
+#include "itemfetchscope.h"
+#include "job.h"
+
+namespace Corvane {
+
+class ItemFetchJob : public Job
+{
+    Q_OBJECT
+public:
+    explicit ItemFetchJob(const Item &item, QObject *parent = nullptr);
+    explicit ItemFetchJob(const ItemList &items, QObject *parent = nullptr);
+    explicit ItemFetchJob(const QList<Item::Id> &ids, QObject *parent = nullptr);
+    // The items directly in the collection.
+    explicit ItemFetchJob(const Collection &collection, QObject *parent = nullptr);
+    ~ItemFetchJob() override;
+
+    ItemFetchScope &fetchScope();
+    // The requested items that exist, in the order asked for. When none of them exists the
+    // job fails (code Unknown, naming the first ID) and the list is empty.
+    ItemList items() const;
+
+protected:
+    void doStart() override;
+
+private:
+    QList<Item::Id> m_ids;
+    Collection m_collection;
+    ItemFetchScope m_scope;
+    ItemList m_items;
+};
+
+// The items of a collection and all its descendants.
+class RecursiveItemFetchJob : public Job
+{
+    Q_OBJECT
+public:
+    // `mimeTypes` empty: items of any type.
+    RecursiveItemFetchJob(const Collection &collection, const QStringList &mimeTypes, QObject *parent = nullptr);
+    ~RecursiveItemFetchJob() override;
+
+    ItemFetchScope &fetchScope();
+    ItemList items() const;
+
+protected:
+    void doStart() override;
+
+private:
+    Collection m_collection;
+    QStringList m_mimeTypes;
+    ItemFetchScope m_scope;
+    ItemList m_items;
+};
+
+class ItemCreateJob : public Job
+{
+    Q_OBJECT
+public:
+    ItemCreateJob(const Item &item, const Collection &collection, QObject *parent = nullptr);
+    ~ItemCreateJob() override;
+    // The new item with its ID, remote ID, revision and modification time. The store names
+    // its items: a remote ID set on the given item is not kept.
+    Item item() const;
+
+protected:
+    void doStart() override;
+
+private:
+    Item m_item;
+    Collection m_collection;
+};
+
+// Writes payload, flags, tags, MIME type and remote ID; bumps the revision and the
+// modification time. Refused when the item's revision is not the stored one. Parts the item
+// does not carry stay as stored: no payload, an empty MIME type or remote ID, and tags when
+// setTags() was not called (fetches load tags only on request).
+class ItemModifyJob : public Job
+{
+    Q_OBJECT
+public:
+    explicit ItemModifyJob(const Item &item, QObject *parent = nullptr);
+    ~ItemModifyJob() override;
+    Item item() const;
+
+protected:
+    void doStart() override;
+
+private:
+    Item m_item;
+};
+
+class ItemDeleteJob : public Job
+{
+    Q_OBJECT
+public:
+    explicit ItemDeleteJob(const Item &item, QObject *parent = nullptr);
+    explicit ItemDeleteJob(const ItemList &items, QObject *parent = nullptr);
+    ~ItemDeleteJob() override;
+
+protected:
+    void doStart() override;
+
+private:
+    ItemList m_items;
+};
+
+class ItemCopyJob : public Job
+{
+    Q_OBJECT
+public:
+    ItemCopyJob(const ItemList &items, const Collection &destination, QObject *parent = nullptr);
+    ~ItemCopyJob() override;
+
+protected:
+    void doStart() override;
+
+private:
+    ItemList m_items;
+    Collection m_destination;
+};
+
+class ItemMoveJob : public Job
+{
+    Q_OBJECT
+public:
+    ItemMoveJob(const ItemList &items, const Collection &destination, QObject *parent = nullptr);
+    ~ItemMoveJob() override;
+
+protected:
+    void doStart() override;
+
+private:
+    ItemList m_items;
+    Collection m_destination;
+};
+
+// Finds contact items by e-mail address.
+class ContactSearchJob : public Job
+{
+    Q_OBJECT
+public:
+    enum Criterion {
+        Email,
+    };
+    enum Match {
+        ExactMatch,
+    };
+
+    explicit ContactSearchJob(QObject *parent = nullptr);
+    ~ContactSearchJob() override;
+    void setQuery(Criterion criterion, const QString &value, Match match = ExactMatch);
+    ItemList items() const;
+
+protected:
+    void doStart() override;
+
+private:
+    QString m_email;
+    ItemList m_items;
+};
+
+}

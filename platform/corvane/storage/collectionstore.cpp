@@ -1,0 +1,443 @@
+#include "collectionstore.h"
+
+#include "../attribute.h"
+#include "../job.h"
+#include "agentstore.h"
+#include "itemstore.h"
+#include "remoteids.h"
+#include "sequences.h"
+#include "session.h"
+
+#include <vlocalizedstring.h>
+
+namespace Corvane::Internal {
+
+namespace {
+
+const QString selectCollections = QStringLiteral("SELECT c.id, c.parent_id, c.name, c.remote_id, c.resource, c.rights FROM collections c");
+
+const QByteArray hiddenType = EntityHiddenAttribute().type();
+
+// The conditions a listing puts on each collection `c`, with their values in `binds`.
+QString visibleCondition(const ListOptions &options, QVariantList *binds)
+{
+    if (options.includeHidden) {
+        return QStringLiteral("1 = 1");
+    }
+    binds->append(hiddenType);
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM collection_attributes a WHERE a.collection_id = c.id AND a.type = ?)");
+}
+
+QString contentCondition(const ListOptions &options, QVariantList *binds)
+{
+    if (options.mimeTypes.isEmpty()) {
+        return QStringLiteral("1 = 1");
+    }
+    QStringList accepted = options.mimeTypes;
+    // A collection that takes items of any type matches every item type asked for, but
+    // holding sub-collections it must say itself.
+    if (std::any_of(accepted.cbegin(), accepted.cend(), [](const QString &type) {
+            return type != Collection::mimeType();
+        })) {
+        accepted.append(CollectionStore::anyMimeType());
+    }
+    for (const QString &type : std::as_const(accepted)) {
+        binds->append(type);
+    }
+    return QStringLiteral("EXISTS (SELECT 1 FROM collection_mime_types m WHERE m.collection_id = c.id AND m.mime_type IN (%1))").arg(placeholders(accepted.size()));
+}
+
+QString missingText(Collection::Id id)
+{
+    return i18n("No collection with ID %1", id);
+}
+
+}
+
+CollectionStore::CollectionStore(Session &session)
+    : m_session(session)
+{
+}
+
+QStringList CollectionStore::defaultContentMimeTypes()
+{
+    return {Collection::mimeType(), anyMimeType()};
+}
+
+QString CollectionStore::anyMimeType()
+{
+    return QStringLiteral("*/*");
+}
+
+bool CollectionStore::accepts(const Collection &collection, const QString &mimeType)
+{
+    const QStringList types = collection.contentMimeTypes();
+    return types.contains(mimeType) || (mimeType != Collection::mimeType() && types.contains(anyMimeType()));
+}
+
+std::optional<Collection> CollectionStore::fetch(Collection::Id id)
+{
+    std::optional<Collection> collection = find(id);
+    if (!collection && m_session.isOk()) {
+        m_session.fail(Job::Unknown, missingText(id));
+    }
+    return collection;
+}
+
+std::optional<Collection> CollectionStore::find(Collection::Id id)
+{
+    SqlQuery query(m_session, selectCollections + QStringLiteral(" WHERE c.id = ?"));
+    query.bind(id);
+    const CollectionList found = read(query, true);
+    if (found.isEmpty()) {
+        return std::nullopt;
+    }
+    return found.first();
+}
+
+CollectionList CollectionStore::children(Collection::Id parent, const ListOptions &options)
+{
+    QVariantList binds{parent};
+    const QString visible = visibleCondition(options, &binds);
+    const QString content = contentCondition(options, &binds);
+    SqlQuery query(m_session, selectCollections + QStringLiteral(" WHERE c.parent_id = ? AND %1 AND %2 ORDER BY c.id").arg(visible, content));
+    for (const QVariant &value : std::as_const(binds)) {
+        query.bind(value);
+    }
+    return read(query, true);
+}
+
+CollectionList CollectionStore::descendants(Collection::Id ancestor, const ListOptions &options)
+{
+    // The walk does not enter hidden collections (unless asked to), so a listing never
+    // shows a collection whose parent it left out. The content filter only picks what is
+    // returned; the walk goes on below collections it drops.
+    QVariantList binds{ancestor};
+    const QString visibleStart = visibleCondition(options, &binds);
+    const QString visibleStep = visibleCondition(options, &binds);
+    const QString content = contentCondition(options, &binds);
+    SqlQuery query(m_session,
+                   QStringLiteral("WITH RECURSIVE tree (id, depth) AS ("
+                                  " SELECT c.id, 1 FROM collections c WHERE c.parent_id = ? AND %1"
+                                  " UNION ALL"
+                                  " SELECT c.id, tree.depth + 1 FROM collections c JOIN tree ON c.parent_id = tree.id WHERE %2)"
+                                  " SELECT c.id, c.parent_id, c.name, c.remote_id, c.resource, c.rights"
+                                  " FROM tree JOIN collections c ON c.id = tree.id WHERE %3 ORDER BY tree.depth, c.id")
+                       .arg(visibleStart, visibleStep, content));
+    for (const QVariant &value : std::as_const(binds)) {
+        query.bind(value);
+    }
+    return read(query, true);
+}
+
+CollectionList CollectionStore::read(SqlQuery &query, bool completeRows)
+{
+    CollectionList collections;
+    if (!query.exec()) {
+        return collections;
+    }
+    while (query.next()) {
+        Collection collection(query.value(0).toLongLong());
+        if (!query.value(1).isNull()) {
+            collection.setParentCollection(Collection(query.value(1).toLongLong()));
+        }
+        collection.setName(query.value(2).toString());
+        collection.setRemoteId(query.value(3).toString());
+        collection.setResource(query.value(4).toString());
+        collection.setRights(Collection::Rights(query.value(5).toInt()));
+        collections.append(collection);
+    }
+    if (completeRows) {
+        for (Collection &collection : collections) {
+            complete(collection);
+        }
+    }
+    return collections;
+}
+
+void CollectionStore::complete(Collection &collection)
+{
+    SqlQuery types(m_session, QStringLiteral("SELECT mime_type FROM collection_mime_types WHERE collection_id = ? ORDER BY position"));
+    types.bind(collection.id());
+    QStringList mimeTypes;
+    if (types.exec()) {
+        while (types.next()) {
+            mimeTypes.append(types.value(0).toString());
+        }
+    }
+    collection.setContentMimeTypes(mimeTypes);
+
+    SqlQuery attributes(m_session, QStringLiteral("SELECT type, value FROM collection_attributes WHERE collection_id = ? ORDER BY position"));
+    attributes.bind(collection.id());
+    if (attributes.exec()) {
+        while (attributes.next()) {
+            collection.addAttribute(AttributeFactory::createAttribute(attributes.value(0).toByteArray(), attributes.value(1).toByteArray()).release());
+        }
+    }
+}
+
+std::optional<Collection> CollectionStore::create(const Collection &collection)
+{
+    const std::optional<Collection> parent = fetch(collection.parentCollection().id());
+    if (!parent || !checkCanHoldCollections(*parent) || !checkName(collection.name())
+        || !checkNameFree(parent->id(), collection.name(), -1)) {
+        return std::nullopt;
+    }
+    const Collection::Id id = m_session.nextId(Sequences::collection());
+    // Top-level collections belong to the local resource; below, a collection belongs to
+    // the resource of its parent.
+    const QString resource = parent->id() == Collection::root().id() ? AgentStore::localResourceIdentifier() : parent->resource();
+    SqlQuery(m_session, QStringLiteral("INSERT INTO collections (id, parent_id, name, remote_id, resource, rights) VALUES (?, ?, ?, ?, ?, ?)"))
+        .bind(id)
+        .bind(parent->id())
+        .bind(collection.name())
+        .bind(newRemoteId())
+        .bind(resource)
+        .bind(int(Collection::AllRights))
+        .exec();
+    const QStringList mimeTypes = collection.contentMimeTypes();
+    writeMimeTypes(id, mimeTypes.isEmpty() ? defaultContentMimeTypes() : mimeTypes);
+    writeAttributes(id, collection);
+    if (!m_session.isOk()) {
+        return std::nullopt;
+    }
+    return fetch(id);
+}
+
+std::optional<Collection> CollectionStore::modify(const Collection &collection)
+{
+    if (!refuseRoot(collection.id(), i18n("The root collection cannot be changed"))) {
+        return std::nullopt;
+    }
+    const std::optional<Collection> stored = fetch(collection.id());
+    if (!stored || !checkName(collection.name())) {
+        return std::nullopt;
+    }
+    const Collection::Id parentId = stored->parentCollection().id();
+    if (collection.name() != stored->name() && !checkNameFree(parentId, collection.name(), collection.id())) {
+        return std::nullopt;
+    }
+    // Every collection keeps a remote ID; an empty one means "unchanged".
+    const QString remoteId = collection.remoteId().isEmpty() ? stored->remoteId() : collection.remoteId();
+    if (remoteId != stored->remoteId()) {
+        SqlQuery taken(m_session, QStringLiteral("SELECT 1 FROM collections WHERE resource = ? AND remote_id = ? AND id <> ?"));
+        taken.bind(stored->resource()).bind(remoteId).bind(collection.id());
+        if (taken.single()) {
+            m_session.fail(Job::Unknown, i18n("A collection with remote ID '%1' already exists in resource '%2'", remoteId, stored->resource()));
+            return std::nullopt;
+        }
+    }
+    SqlQuery(m_session, QStringLiteral("UPDATE collections SET name = ?, remote_id = ?, rights = ? WHERE id = ?"))
+        .bind(collection.name())
+        .bind(remoteId)
+        .bind(int(collection.rights()))
+        .bind(collection.id())
+        .exec();
+    if (!collection.contentMimeTypes().isEmpty()) {
+        writeMimeTypes(collection.id(), collection.contentMimeTypes());
+    }
+    writeAttributes(collection.id(), collection);
+    if (!m_session.isOk()) {
+        return std::nullopt;
+    }
+    return fetch(collection.id());
+}
+
+void CollectionStore::remove(Collection::Id id)
+{
+    if (!refuseRoot(id, i18n("The root collection cannot be deleted")) || !fetch(id)) {
+        return;
+    }
+    // The foreign keys carry the deletion to the subtree, the items and everything that
+    // hangs off them (payloads, flags, tag links, contact addresses).
+    SqlQuery(m_session, QStringLiteral("DELETE FROM collections WHERE id = ?")).bind(id).exec();
+}
+
+void CollectionStore::copy(Collection::Id source, Collection::Id destination)
+{
+    if (!refuseRoot(source, i18n("The root collection cannot be copied"))) {
+        return;
+    }
+    const std::optional<Collection> original = fetch(source);
+    const std::optional<Collection> target = original ? fetch(destination) : std::nullopt;
+    if (!target || !checkCanHoldCollections(*target)) {
+        return;
+    }
+    // A copy into its own subtree would find itself among the children it copies.
+    if (isSameOrBelow(destination, source)) {
+        m_session.fail(Job::Unknown, i18n("Collection %1 cannot be copied into itself or one of its sub-collections", source));
+        return;
+    }
+    if (!checkNameFree(destination, original->name(), -1)) {
+        return;
+    }
+    const QString resource = destination == Collection::root().id() ? AgentStore::localResourceIdentifier() : target->resource();
+    copyTree(*original, destination, resource);
+}
+
+void CollectionStore::copyTree(const Collection &source, Collection::Id parent, const QString &resource)
+{
+    const Collection::Id id = m_session.nextId(Sequences::collection());
+    SqlQuery(m_session, QStringLiteral("INSERT INTO collections (id, parent_id, name, remote_id, resource, rights) VALUES (?, ?, ?, ?, ?, ?)"))
+        .bind(id)
+        .bind(parent)
+        .bind(source.name())
+        .bind(newRemoteId())
+        .bind(resource)
+        .bind(int(source.rights()))
+        .exec();
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO collection_mime_types (collection_id, position, mime_type)"
+                            " SELECT ?, position, mime_type FROM collection_mime_types WHERE collection_id = ?"))
+        .bind(id)
+        .bind(source.id())
+        .exec();
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO collection_attributes (collection_id, position, type, value)"
+                            " SELECT ?, position, type, value FROM collection_attributes WHERE collection_id = ?"))
+        .bind(id)
+        .bind(source.id())
+        .exec();
+    ItemStore(m_session).copyCollectionItems(source.id(), id, resource);
+
+    SqlQuery childQuery(m_session, selectCollections + QStringLiteral(" WHERE c.parent_id = ? ORDER BY c.id"));
+    childQuery.bind(source.id());
+    const CollectionList sourceChildren = read(childQuery, false);
+    for (const Collection &child : sourceChildren) {
+        if (!m_session.isOk()) {
+            return;
+        }
+        copyTree(child, id, resource);
+    }
+}
+
+void CollectionStore::move(Collection::Id source, Collection::Id destination)
+{
+    if (!refuseRoot(source, i18n("The root collection cannot be moved"))) {
+        return;
+    }
+    const std::optional<Collection> moved = fetch(source);
+    const std::optional<Collection> target = moved ? fetch(destination) : std::nullopt;
+    if (!target || !checkCanHoldCollections(*target)) {
+        return;
+    }
+    if (isSameOrBelow(destination, source)) {
+        m_session.fail(Job::Unknown, i18n("Collection %1 cannot be moved into itself or one of its sub-collections", source));
+        return;
+    }
+    if (moved->parentCollection().id() == destination) {
+        return;
+    }
+    if (!checkNameFree(destination, moved->name(), source)) {
+        return;
+    }
+    SqlQuery(m_session, QStringLiteral("UPDATE collections SET parent_id = ? WHERE id = ?")).bind(destination).bind(source).exec();
+}
+
+std::optional<CollectionStatistics> CollectionStore::statistics(Collection::Id id)
+{
+    if (!fetch(id)) {
+        return std::nullopt;
+    }
+    // Both statements stay on the items index and the flag keys; no payload is read.
+    SqlQuery totals(m_session, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(size), 0) FROM items WHERE collection_id = ?"));
+    totals.bind(id);
+    SqlQuery unread(m_session,
+                    QStringLiteral("SELECT COUNT(*) FROM items i WHERE i.collection_id = ?"
+                                   " AND NOT EXISTS (SELECT 1 FROM item_flags f WHERE f.item_id = i.id AND f.flag = ?)"));
+    unread.bind(id).bind(MessageSeenFlag);
+    if (!totals.exec() || !totals.next()) {
+        return std::nullopt;
+    }
+    CollectionStatistics statistics;
+    statistics.setCount(totals.value(0).toLongLong());
+    statistics.setSize(totals.value(1).toLongLong());
+    const std::optional<QVariant> unreadCount = unread.single();
+    if (!unreadCount) {
+        return std::nullopt;
+    }
+    statistics.setUnreadCount(unreadCount->toLongLong());
+    return statistics;
+}
+
+bool CollectionStore::refuseRoot(Collection::Id id, const QString &text)
+{
+    if (id == Collection::root().id()) {
+        return m_session.fail(Job::Unknown, text);
+    }
+    return true;
+}
+
+bool CollectionStore::checkName(const QString &name)
+{
+    if (name.isEmpty()) {
+        return m_session.fail(Job::UserError, i18n("A collection needs a name"));
+    }
+    // Paths name collections with "/" between the names, so a name must not contain it.
+    if (name.contains(QLatin1Char('/'))) {
+        return m_session.fail(Job::UserError, i18n("The collection name '%1' contains '/'", name));
+    }
+    return true;
+}
+
+bool CollectionStore::checkNameFree(Collection::Id parent, const QString &name, Collection::Id except)
+{
+    SqlQuery taken(m_session, QStringLiteral("SELECT id FROM collections WHERE parent_id = ? AND name = ? AND id <> ?"));
+    taken.bind(parent).bind(name).bind(except);
+    if (taken.single()) {
+        return m_session.fail(Job::Unknown, i18n("A collection named '%1' already exists in collection %2", name, parent));
+    }
+    return m_session.isOk();
+}
+
+bool CollectionStore::checkCanHoldCollections(const Collection &parent)
+{
+    if (!accepts(parent, Collection::mimeType())) {
+        return m_session.fail(Job::Unknown, i18n("Collection %1 cannot hold sub-collections", parent.id()));
+    }
+    return true;
+}
+
+bool CollectionStore::isSameOrBelow(Collection::Id candidate, Collection::Id ancestor)
+{
+    // Walks up from the candidate: one lookup by key per level, whatever the tree's size.
+    Collection::Id current = candidate;
+    while (current >= 0 && m_session.isOk()) {
+        if (current == ancestor) {
+            return true;
+        }
+        SqlQuery parent(m_session, QStringLiteral("SELECT parent_id FROM collections WHERE id = ?"));
+        parent.bind(current);
+        const std::optional<QVariant> parentId = parent.single();
+        current = parentId && !parentId->isNull() ? parentId->toLongLong() : -1;
+    }
+    return false;
+}
+
+void CollectionStore::writeMimeTypes(Collection::Id id, const QStringList &mimeTypes)
+{
+    SqlQuery(m_session, QStringLiteral("DELETE FROM collection_mime_types WHERE collection_id = ?")).bind(id).exec();
+    for (qsizetype position = 0; position < mimeTypes.size(); ++position) {
+        SqlQuery(m_session, QStringLiteral("INSERT INTO collection_mime_types (collection_id, position, mime_type) VALUES (?, ?, ?)"))
+            .bind(id)
+            .bind(int(position))
+            .bind(mimeTypes.at(position))
+            .exec();
+    }
+}
+
+void CollectionStore::writeAttributes(Collection::Id id, const Collection &collection)
+{
+    SqlQuery(m_session, QStringLiteral("DELETE FROM collection_attributes WHERE collection_id = ?")).bind(id).exec();
+    const QList<const Attribute *> attributes = collection.attributes();
+    for (qsizetype position = 0; position < attributes.size(); ++position) {
+        SqlQuery(m_session, QStringLiteral("INSERT INTO collection_attributes (collection_id, position, type, value) VALUES (?, ?, ?, ?)"))
+            .bind(id)
+            .bind(int(position))
+            .bind(attributes.at(position)->type())
+            .bind(attributes.at(position)->serialized())
+            .exec();
+    }
+}
+
+}

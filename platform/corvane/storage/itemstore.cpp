@@ -1,0 +1,458 @@
+#include "itemstore.h"
+
+#include "../job.h"
+#include "agentstore.h"
+#include "collectionstore.h"
+#include "remoteids.h"
+#include "sequences.h"
+#include "session.h"
+#include "sqlbackend.h"
+#include "tagstore.h"
+#include "vcardemails.h"
+
+#include <QDateTime>
+
+#include <vlocalizedstring.h>
+
+namespace Corvane::Internal {
+
+namespace {
+
+const QString selectItems = QStringLiteral("SELECT i.id, i.collection_id, i.remote_id, i.mime_type, i.size, i.revision, i.modified_ms FROM items i");
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString missingText(Item::Id id)
+{
+    return i18n("No item with ID %1", id);
+}
+
+QString resourceOf(const Collection &collection)
+{
+    return collection.id() == Collection::root().id() ? AgentStore::localResourceIdentifier() : collection.resource();
+}
+
+}
+
+ItemStore::ItemStore(Session &session)
+    : m_session(session)
+{
+}
+
+ItemList ItemStore::fetch(const QList<Item::Id> &ids, const ItemFetchScope &scope)
+{
+    ItemList items;
+    for (Item::Id id : ids) {
+        SqlQuery query(m_session, selectItems + QStringLiteral(" WHERE i.id = ?"));
+        query.bind(id);
+        items.append(read(query, scope));
+    }
+    return items;
+}
+
+ItemList ItemStore::fetchCollection(Collection::Id collection, const ItemFetchScope &scope)
+{
+    if (!CollectionStore(m_session).fetch(collection)) {
+        return ItemList();
+    }
+    SqlQuery query(m_session, selectItems + QStringLiteral(" WHERE i.collection_id = ? ORDER BY i.id"));
+    query.bind(collection);
+    return read(query, scope);
+}
+
+ItemList ItemStore::fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope)
+{
+    if (!CollectionStore(m_session).fetch(collection)) {
+        return ItemList();
+    }
+    const QString typeCondition = mimeTypes.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("i.mime_type IN (%1)").arg(placeholders(mimeTypes.size()));
+    SqlQuery query(m_session,
+                   QStringLiteral("WITH RECURSIVE tree (id) AS ("
+                                  " SELECT CAST(? AS %1)"
+                                  " UNION ALL"
+                                  " SELECT c.id FROM collections c JOIN tree ON c.parent_id = tree.id)"
+                                  " SELECT i.id, i.collection_id, i.remote_id, i.mime_type, i.size, i.revision, i.modified_ms"
+                                  " FROM tree JOIN items i ON i.collection_id = tree.id WHERE %2 ORDER BY i.id")
+                       .arg(m_session.backend().columnType(SqlBackend::ColumnType::BigInteger), typeCondition));
+    query.bind(collection);
+    for (const QString &type : mimeTypes) {
+        query.bind(type);
+    }
+    return read(query, scope);
+}
+
+ItemList ItemStore::findContacts(const QString &address)
+{
+    SqlQuery query(m_session, QStringLiteral("SELECT DISTINCT item_id FROM contact_emails WHERE address = ? ORDER BY item_id"));
+    query.bind(address.toLower());
+    QList<Item::Id> ids;
+    if (query.exec()) {
+        while (query.next()) {
+            ids.append(query.value(0).toLongLong());
+        }
+    }
+    ItemFetchScope scope;
+    scope.fetchFullPayload();
+    return fetch(ids, scope);
+}
+
+ItemList ItemStore::read(SqlQuery &query, const ItemFetchScope &scope)
+{
+    ItemList items;
+    if (!query.exec()) {
+        return items;
+    }
+    while (query.next()) {
+        Item item(query.value(0).toLongLong());
+        item.setParentCollection(Collection(query.value(1).toLongLong()));
+        item.setRemoteId(query.value(2).toString());
+        item.setMimeType(query.value(3).toString());
+        item.setSize(query.value(4).toLongLong());
+        item.setRevision(query.value(5).toInt());
+        if (scope.fetchModificationTime()) {
+            item.setModificationTime(QDateTime::fromMSecsSinceEpoch(query.value(6).toLongLong(), Qt::UTC));
+        }
+        items.append(item);
+    }
+    // One fetch often lists many items of few collections; each ancestor is read once.
+    QHash<Collection::Id, Collection> ancestors;
+    for (Item &item : items) {
+        complete(item, scope, &ancestors);
+    }
+    return items;
+}
+
+void ItemStore::complete(Item &item, const ItemFetchScope &scope, QHash<Collection::Id, Collection> *ancestors)
+{
+    SqlQuery flags(m_session, QStringLiteral("SELECT flag FROM item_flags WHERE item_id = ?"));
+    flags.bind(item.id());
+    Item::Flags itemFlags;
+    if (flags.exec()) {
+        while (flags.next()) {
+            itemFlags.insert(flags.value(0).toByteArray());
+        }
+    }
+    item.setFlags(itemFlags);
+
+    if (scope.fetchTags()) {
+        SqlQuery tags(m_session, QStringLiteral("SELECT t.id, t.name FROM item_tags l JOIN tags t ON t.id = l.tag_id WHERE l.item_id = ? ORDER BY t.id"));
+        tags.bind(item.id());
+        TagList itemTags;
+        if (tags.exec()) {
+            while (tags.next()) {
+                Tag tag(tags.value(0).toLongLong());
+                tag.setName(tags.value(1).toString());
+                itemTags.append(tag);
+            }
+        }
+        item.setTags(itemTags);
+    }
+
+    if (scope.fullPayload()) {
+        SqlQuery payload(m_session, QStringLiteral("SELECT data FROM item_payloads WHERE item_id = ?"));
+        payload.bind(item.id());
+        if (const std::optional<QVariant> data = payload.single()) {
+            item.setPayloadFromData(data->toByteArray());
+        }
+    }
+
+    if (scope.ancestorRetrieval() != ItemFetchScope::None) {
+        item.setParentCollection(ancestry(item.parentCollection().id(), scope.ancestorRetrieval() == ItemFetchScope::All, ancestors));
+    }
+}
+
+Collection ItemStore::ancestry(Collection::Id id, bool all, QHash<Collection::Id, Collection> *ancestors)
+{
+    const auto known = ancestors->constFind(id);
+    if (known != ancestors->constEnd()) {
+        return *known;
+    }
+    Collection collection = CollectionStore(m_session).fetch(id).value_or(Collection(id));
+    const Collection::Id parent = collection.parentCollection().id();
+    if (all && parent >= 0) {
+        collection.setParentCollection(ancestry(parent, all, ancestors));
+    }
+    ancestors->insert(id, collection);
+    return collection;
+}
+
+std::optional<Item> ItemStore::create(const Item &item, Collection::Id collection)
+{
+    if (item.mimeType().isEmpty()) {
+        m_session.fail(Job::UserError, i18n("An item needs a MIME type"));
+        return std::nullopt;
+    }
+    const std::optional<Collection> parent = target(collection, item.mimeType());
+    if (!parent || !checkTags(item.tags())) {
+        return std::nullopt;
+    }
+    const Item::Id id = m_session.nextId(Sequences::item());
+    const qint64 modified = nowMs();
+    Item created = item;
+    created.setId(id);
+    created.setRemoteId(newRemoteId());
+    created.setRevision(0);
+    created.setModificationTime(QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC));
+    created.setParentCollection(*parent);
+    created.setSize(item.hasPayload() ? item.payloadData().size() : 0);
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))
+        .bind(id)
+        .bind(collection)
+        .bind(resourceOf(*parent))
+        .bind(created.remoteId())
+        .bind(created.mimeType())
+        .bind(created.size())
+        .bind(created.revision())
+        .bind(modified)
+        .exec();
+    if (item.hasPayload()) {
+        writePayload(id, item.payloadData());
+    }
+    writeFlags(id, item.flags());
+    writeTags(id, item.tags());
+    indexContact(id, created.mimeType(), item.payloadData());
+    if (!m_session.isOk()) {
+        return std::nullopt;
+    }
+    return created;
+}
+
+std::optional<Item> ItemStore::modify(const Item &item)
+{
+    const std::optional<Row> stored = row(item.id());
+    if (!stored) {
+        return std::nullopt;
+    }
+    if (item.revision() != stored->revision) {
+        m_session.fail(Job::ConcurrentModification,
+                       i18n("Item %1 was changed by someone else: it is at revision %2, the change was based on revision %3",
+                            item.id(),
+                            stored->revision,
+                            item.revision()));
+        return std::nullopt;
+    }
+    Item modified = item;
+    if (modified.mimeType().isEmpty()) {
+        modified.setMimeType(stored->mimeType);
+    }
+    if (modified.mimeType() != stored->mimeType && !target(stored->collection, modified.mimeType())) {
+        return std::nullopt;
+    }
+    if (modified.remoteId().isEmpty()) {
+        SqlQuery current(m_session, QStringLiteral("SELECT remote_id FROM items WHERE id = ?"));
+        current.bind(item.id());
+        modified.setRemoteId(current.single().value_or(QVariant()).toString());
+    } else {
+        SqlQuery taken(m_session, QStringLiteral("SELECT 1 FROM items WHERE resource = ? AND remote_id = ? AND id <> ?"));
+        taken.bind(stored->resource).bind(modified.remoteId()).bind(item.id());
+        if (taken.single()) {
+            m_session.fail(Job::Unknown, i18n("An item with remote ID '%1' already exists in resource '%2'", modified.remoteId(), stored->resource));
+            return std::nullopt;
+        }
+    }
+    if (item.tagsSet() && !checkTags(item.tags())) {
+        return std::nullopt;
+    }
+    const qint64 now = nowMs();
+    modified.setRevision(stored->revision + 1);
+    modified.setModificationTime(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
+    modified.setSize(item.hasPayload() ? item.payloadData().size() : stored->size);
+    SqlQuery(m_session, QStringLiteral("UPDATE items SET remote_id = ?, mime_type = ?, size = ?, revision = ?, modified_ms = ? WHERE id = ?"))
+        .bind(modified.remoteId())
+        .bind(modified.mimeType())
+        .bind(modified.size())
+        .bind(modified.revision())
+        .bind(now)
+        .bind(item.id())
+        .exec();
+    if (item.hasPayload()) {
+        writePayload(item.id(), item.payloadData());
+    }
+    writeFlags(item.id(), item.flags());
+    if (item.tagsSet()) {
+        writeTags(item.id(), item.tags());
+    }
+    if (item.hasPayload() || modified.mimeType() != stored->mimeType) {
+        QByteArray payload = item.payloadData();
+        if (!item.hasPayload()) {
+            SqlQuery storedPayload(m_session, QStringLiteral("SELECT data FROM item_payloads WHERE item_id = ?"));
+            storedPayload.bind(item.id());
+            payload = storedPayload.single().value_or(QVariant()).toByteArray();
+        }
+        indexContact(item.id(), modified.mimeType(), payload);
+    }
+    if (!m_session.isOk()) {
+        return std::nullopt;
+    }
+    return modified;
+}
+
+void ItemStore::remove(const ItemList &items)
+{
+    for (const Item &item : items) {
+        SqlQuery remove(m_session, QStringLiteral("DELETE FROM items WHERE id = ?"));
+        remove.bind(item.id());
+        if (!remove.exec()) {
+            return;
+        }
+        if (remove.rowsAffected() == 0) {
+            m_session.fail(Job::Unknown, missingText(item.id()));
+            return;
+        }
+    }
+}
+
+void ItemStore::copy(const ItemList &items, Collection::Id destination)
+{
+    for (const Item &item : items) {
+        const std::optional<Row> stored = row(item.id());
+        const std::optional<Collection> parent = stored ? target(destination, stored->mimeType) : std::nullopt;
+        if (!parent) {
+            return;
+        }
+        copyOne(item.id(), destination, resourceOf(*parent));
+    }
+}
+
+void ItemStore::move(const ItemList &items, Collection::Id destination)
+{
+    for (const Item &item : items) {
+        const std::optional<Row> stored = row(item.id());
+        const std::optional<Collection> parent = stored ? target(destination, stored->mimeType) : std::nullopt;
+        if (!parent) {
+            return;
+        }
+        SqlQuery(m_session, QStringLiteral("UPDATE items SET collection_id = ?, resource = ? WHERE id = ?"))
+            .bind(destination)
+            .bind(resourceOf(*parent))
+            .bind(item.id())
+            .exec();
+    }
+}
+
+void ItemStore::copyCollectionItems(Collection::Id source, Collection::Id destination, const QString &resource)
+{
+    SqlQuery query(m_session, QStringLiteral("SELECT id FROM items WHERE collection_id = ? ORDER BY id"));
+    query.bind(source);
+    QList<Item::Id> ids;
+    if (query.exec()) {
+        while (query.next()) {
+            ids.append(query.value(0).toLongLong());
+        }
+    }
+    for (Item::Id id : std::as_const(ids)) {
+        copyOne(id, destination, resource);
+    }
+}
+
+Item::Id ItemStore::copyOne(Item::Id source, Collection::Id destination, const QString &resource)
+{
+    const Item::Id id = m_session.nextId(Sequences::item());
+    // The copy is a new item: its own ID and remote ID, revision 0, modified now. The
+    // statements copy row to row, so a payload never passes through memory.
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms)"
+                            " SELECT ?, ?, ?, ?, mime_type, size, 0, ? FROM items WHERE id = ?"))
+        .bind(id)
+        .bind(destination)
+        .bind(resource)
+        .bind(newRemoteId())
+        .bind(nowMs())
+        .bind(source)
+        .exec();
+    const QString copies[] = {
+        QStringLiteral("INSERT INTO item_payloads (item_id, data) SELECT ?, data FROM item_payloads WHERE item_id = ?"),
+        QStringLiteral("INSERT INTO item_flags (item_id, flag) SELECT ?, flag FROM item_flags WHERE item_id = ?"),
+        QStringLiteral("INSERT INTO item_tags (item_id, tag_id) SELECT ?, tag_id FROM item_tags WHERE item_id = ?"),
+        QStringLiteral("INSERT INTO contact_emails (item_id, address) SELECT ?, address FROM contact_emails WHERE item_id = ?"),
+    };
+    for (const QString &statement : copies) {
+        SqlQuery(m_session, statement).bind(id).bind(source).exec();
+    }
+    return id;
+}
+
+std::optional<ItemStore::Row> ItemStore::row(Item::Id id)
+{
+    SqlQuery query(m_session, QStringLiteral("SELECT collection_id, resource, mime_type, size, revision FROM items WHERE id = ?"));
+    query.bind(id);
+    if (!query.exec()) {
+        return std::nullopt;
+    }
+    if (!query.next()) {
+        m_session.fail(Job::Unknown, missingText(id));
+        return std::nullopt;
+    }
+    Row stored;
+    stored.collection = query.value(0).toLongLong();
+    stored.resource = query.value(1).toString();
+    stored.mimeType = query.value(2).toString();
+    stored.size = query.value(3).toLongLong();
+    stored.revision = query.value(4).toInt();
+    return stored;
+}
+
+std::optional<Collection> ItemStore::target(Collection::Id id, const QString &mimeType)
+{
+    std::optional<Collection> collection = CollectionStore(m_session).fetch(id);
+    if (collection && !CollectionStore::accepts(*collection, mimeType)) {
+        m_session.fail(Job::Unknown, i18n("Collection %1 does not accept items of type '%2'", id, mimeType));
+        return std::nullopt;
+    }
+    return collection;
+}
+
+bool ItemStore::checkTags(const TagList &tags)
+{
+    TagStore tagStore(m_session);
+    for (const Tag &tag : tags) {
+        if (!tagStore.fetch(tag.id())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ItemStore::writePayload(Item::Id id, const QByteArray &data)
+{
+    SqlQuery(m_session, QStringLiteral("DELETE FROM item_payloads WHERE item_id = ?")).bind(id).exec();
+    SqlQuery(m_session, QStringLiteral("INSERT INTO item_payloads (item_id, data) VALUES (?, ?)")).bind(id).bind(data).exec();
+}
+
+void ItemStore::writeFlags(Item::Id id, const Item::Flags &flags)
+{
+    SqlQuery(m_session, QStringLiteral("DELETE FROM item_flags WHERE item_id = ?")).bind(id).exec();
+    for (const Item::Flag &flag : flags) {
+        SqlQuery(m_session, QStringLiteral("INSERT INTO item_flags (item_id, flag) VALUES (?, ?)")).bind(id).bind(flag).exec();
+    }
+}
+
+void ItemStore::writeTags(Item::Id id, const TagList &tags)
+{
+    SqlQuery(m_session, QStringLiteral("DELETE FROM item_tags WHERE item_id = ?")).bind(id).exec();
+    QSet<Tag::Id> written;
+    for (const Tag &tag : tags) {
+        if (!written.contains(tag.id())) {
+            written.insert(tag.id());
+            SqlQuery(m_session, QStringLiteral("INSERT INTO item_tags (item_id, tag_id) VALUES (?, ?)")).bind(id).bind(tag.id()).exec();
+        }
+    }
+}
+
+void ItemStore::indexContact(Item::Id id, const QString &mimeType, const QByteArray &payload)
+{
+    SqlQuery(m_session, QStringLiteral("DELETE FROM contact_emails WHERE item_id = ?")).bind(id).exec();
+    if (!isContactMimeType(mimeType)) {
+        return;
+    }
+    const QStringList addresses = contactEmails(payload);
+    for (const QString &address : addresses) {
+        SqlQuery(m_session, QStringLiteral("INSERT INTO contact_emails (item_id, address) VALUES (?, ?)")).bind(id).bind(address).exec();
+    }
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "../collection.h"
+#include "../item.h"
+#include "../itemfetchscope.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace Corvane::Internal {
+
+class Session;
+class SqlQuery;
+
+// The items with their payloads, flags, tag links and the contact address index.
+//
+// Each operation records a failure in the session (and returns nothing) when it cannot be
+// done.
+class ItemStore
+{
+public:
+    explicit ItemStore(Session &session);
+
+    // Returns those of the items `ids` that exist, in the order asked for.
+    ItemList fetch(const QList<Item::Id> &ids, const ItemFetchScope &scope);
+    // Returns the items directly in `collection`, by ID; fails when it does not exist.
+    ItemList fetchCollection(Collection::Id collection, const ItemFetchScope &scope);
+    // Returns the items of `collection` and all its descendants, of the given MIME types
+    // (empty: all), by ID; fails when it does not exist.
+    ItemList fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope);
+    // Returns the contact items that have `address` (any letter case), by ID, with payload.
+    ItemList findContacts(const QString &address);
+
+    // Stores `item` in `collection` as a new item and returns it with its ID, remote ID,
+    // revision 0 and modification time.
+    std::optional<Item> create(const Item &item, Collection::Id collection);
+    // Writes `item` over the stored one, which must still be at the item's revision, and
+    // returns it with its new revision and modification time.
+    std::optional<Item> modify(const Item &item);
+    void remove(const ItemList &items);
+    void copy(const ItemList &items, Collection::Id destination);
+    void move(const ItemList &items, Collection::Id destination);
+    // Copies every item of `source` into `destination`, which belongs to `resource`.
+    void copyCollectionItems(Collection::Id source, Collection::Id destination, const QString &resource);
+
+private:
+    // The stored columns of one item, as far as modifications need them.
+    struct Row {
+        Collection::Id collection = -1;
+        QString resource;
+        QString mimeType;
+        qint64 size = 0;
+        int revision = 0;
+    };
+
+    ItemList read(SqlQuery &query, const ItemFetchScope &scope);
+    void complete(Item &item, const ItemFetchScope &scope, QHash<Collection::Id, Collection> *ancestors);
+    Collection ancestry(Collection::Id id, bool all, QHash<Collection::Id, Collection> *ancestors);
+    // Returns the stored row of `id`; fails naming the item when there is none.
+    std::optional<Row> row(Item::Id id);
+    // Returns the collection `id` when it may take items of `mimeType`; fails otherwise.
+    std::optional<Collection> target(Collection::Id id, const QString &mimeType);
+    bool checkTags(const TagList &tags);
+    Item::Id copyOne(Item::Id source, Collection::Id destination, const QString &resource);
+    void writePayload(Item::Id id, const QByteArray &data);
+    void writeFlags(Item::Id id, const Item::Flags &flags);
+    void writeTags(Item::Id id, const TagList &tags);
+    void indexContact(Item::Id id, const QString &mimeType, const QByteArray &payload);
+
+    Session &m_session;
+};
+
+}

@@ -1,0 +1,214 @@
+#include "schema.h"
+
+#include "../collection.h"
+#include "../job.h"
+#include "agentstore.h"
+#include "session.h"
+#include "sequences.h"
+#include "sqlbackend.h"
+#include "storagedebug.h"
+#include "store.h"
+
+#include <QSqlQuery>
+
+#include <vlocalizedstring.h>
+
+namespace Corvane::Internal {
+
+namespace {
+
+using Type = SqlBackend::ColumnType;
+
+// Fills the column types of `statement` ({id} 64-bit integer, {int} integer, {text},
+// {bytes}) from the backend. Only type names are inserted; no value reaches SQL this way.
+QString ddl(Session &session, const char *statement)
+{
+    const SqlBackend &backend = session.backend();
+    QString filled = QString::fromLatin1(statement);
+    filled.replace(QLatin1String("{id}"), backend.columnType(Type::BigInteger));
+    filled.replace(QLatin1String("{int}"), backend.columnType(Type::Integer));
+    filled.replace(QLatin1String("{text}"), backend.columnType(Type::Text));
+    filled.replace(QLatin1String("{bytes}"), backend.columnType(Type::Bytes));
+    return filled;
+}
+
+// Version 1: collections, items with their payloads, flags, tags and contact addresses,
+// agents, and the three ID sequences; seeded with the root collection and the local
+// resource.
+void createInitialSchema(Session &session)
+{
+    const char *const statements[] = {
+        "CREATE TABLE agents ("
+        " identifier {text} PRIMARY KEY,"
+        " name {text} NOT NULL,"
+        " type {text} NOT NULL,"
+        " online {int} NOT NULL,"
+        " status {int} NOT NULL,"
+        " status_message {text} NOT NULL)",
+
+        // The root has no parent and no resource; every other collection has both.
+        "CREATE TABLE collections ("
+        " id {id} PRIMARY KEY,"
+        " parent_id {id} REFERENCES collections (id) ON DELETE CASCADE,"
+        " name {text} NOT NULL,"
+        " remote_id {text},"
+        " resource {text},"
+        " rights {int} NOT NULL)",
+        // Listing children, and the rule that siblings have distinct names.
+        "CREATE UNIQUE INDEX collections_parent_name ON collections (parent_id, name)",
+        "CREATE UNIQUE INDEX collections_resource_remote_id ON collections (resource, remote_id)",
+
+        "CREATE TABLE collection_mime_types ("
+        " collection_id {id} NOT NULL REFERENCES collections (id) ON DELETE CASCADE,"
+        " position {int} NOT NULL,"
+        " mime_type {text} NOT NULL,"
+        " PRIMARY KEY (collection_id, position))",
+
+        "CREATE TABLE collection_attributes ("
+        " collection_id {id} NOT NULL REFERENCES collections (id) ON DELETE CASCADE,"
+        " position {int} NOT NULL,"
+        " type {bytes} NOT NULL,"
+        " value {bytes},"
+        " PRIMARY KEY (collection_id, position))",
+        // Hidden collections are left out of listings by a lookup of the attribute type.
+        "CREATE INDEX collection_attributes_type ON collection_attributes (collection_id, type)",
+
+        // Payloads live in a table of their own, so that listings and statistics never
+        // read a payload page. `size` is kept with the item for the same reason.
+        "CREATE TABLE items ("
+        " id {id} PRIMARY KEY,"
+        " collection_id {id} NOT NULL REFERENCES collections (id) ON DELETE CASCADE,"
+        " resource {text} NOT NULL,"
+        " remote_id {text} NOT NULL,"
+        " mime_type {text} NOT NULL,"
+        " size {id} NOT NULL,"
+        " revision {int} NOT NULL,"
+        " modified_ms {id} NOT NULL)",
+        // Covers listing a collection and counting and summing its items.
+        "CREATE INDEX items_collection ON items (collection_id, size)",
+        "CREATE UNIQUE INDEX items_resource_remote_id ON items (resource, remote_id)",
+
+        "CREATE TABLE item_payloads ("
+        " item_id {id} PRIMARY KEY REFERENCES items (id) ON DELETE CASCADE,"
+        " data {bytes})",
+
+        "CREATE TABLE item_flags ("
+        " item_id {id} NOT NULL REFERENCES items (id) ON DELETE CASCADE,"
+        " flag {bytes} NOT NULL,"
+        " PRIMARY KEY (item_id, flag))",
+
+        "CREATE TABLE tags ("
+        " id {id} PRIMARY KEY,"
+        " name {text} NOT NULL)",
+
+        "CREATE TABLE item_tags ("
+        " item_id {id} NOT NULL REFERENCES items (id) ON DELETE CASCADE,"
+        " tag_id {id} NOT NULL REFERENCES tags (id) ON DELETE CASCADE,"
+        " PRIMARY KEY (item_id, tag_id))",
+        // Deleting a tag finds its links without a scan.
+        "CREATE INDEX item_tags_tag ON item_tags (tag_id)",
+
+        // The e-mail addresses of contact items, lower-cased, for exact searches.
+        "CREATE TABLE contact_emails ("
+        " item_id {id} NOT NULL REFERENCES items (id) ON DELETE CASCADE,"
+        " address {text} NOT NULL,"
+        " PRIMARY KEY (item_id, address))",
+        "CREATE INDEX contact_emails_address ON contact_emails (address)",
+    };
+    for (const char *statement : statements) {
+        if (!SqlQuery(session, ddl(session, statement)).exec()) {
+            return;
+        }
+    }
+
+    QString errorText;
+    // The root has ID 0, so the collection sequence starts at 1.
+    const std::pair<QString, qint64> sequences[] = {
+        {Sequences::collection(), 1},
+        {Sequences::item(), 1},
+        {Sequences::tag(), 1},
+    };
+    for (const auto &[name, first] : sequences) {
+        if (!session.backend().createSequence(session.database(), name, first, &errorText)) {
+            session.fail(Job::ConnectionFailed, i18n("Cannot create the sequence '%1': %2", name, errorText));
+            return;
+        }
+    }
+
+    SqlQuery(session, QStringLiteral("INSERT INTO collections (id, parent_id, name, remote_id, resource, rights) VALUES (?, ?, ?, ?, ?, ?)"))
+        .bind(Collection::root().id())
+        .bind(QVariant(QMetaType::fromType<qint64>()))
+        // Empty, not null: the root has a name, and it is the empty one.
+        .bind(QStringLiteral(""))
+        .bind(QVariant(QMetaType::fromType<QString>()))
+        .bind(QVariant(QMetaType::fromType<QString>()))
+        .bind(int(Collection::AllRights))
+        .exec();
+    SqlQuery(session, QStringLiteral("INSERT INTO collection_mime_types (collection_id, position, mime_type) VALUES (?, ?, ?)"))
+        .bind(Collection::root().id())
+        .bind(0)
+        .bind(Collection::mimeType())
+        .exec();
+    AgentStore(session).addLocalResource();
+}
+
+using Migration = void (*)(Session &);
+
+// Ordered: migration i brings the schema from version i to version i + 1. Never change a
+// migration that has shipped; add a new one.
+const Migration migrations[] = {
+    createInitialSchema,
+};
+
+// Returns the stored schema version, 0 for an empty store.
+int storedVersion(Session &session)
+{
+    SqlQuery(session, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version %1 NOT NULL)").arg(session.backend().columnType(Type::Integer))).exec();
+    const std::optional<QVariant> version = SqlQuery(session, QStringLiteral("SELECT version FROM schema_version")).single();
+    return version ? version->toInt() : 0;
+}
+
+// A quick look without a write lock: most opens find the schema current and need no more.
+bool isCurrent(Store &store)
+{
+    QSqlQuery query(store.database());
+    return query.exec(QStringLiteral("SELECT version FROM schema_version")) && query.next() && query.value(0).toInt() == Schema::currentVersion();
+}
+
+}
+
+int Schema::currentVersion()
+{
+    return int(std::size(migrations));
+}
+
+Status Schema::upgrade(Store &store)
+{
+    if (isCurrent(store)) {
+        return Status();
+    }
+    Session session(store, Session::Write);
+    // Read again under the write lock: another process may have upgraded meanwhile.
+    const int version = storedVersion(session);
+    if (!session.isOk()) {
+        return session.status();
+    }
+    if (version > currentVersion()) {
+        session.fail(Job::ConnectionFailed,
+                     i18n("The store '%1' has schema version %2, newer than this program knows (%3)",
+                          store.backend().location(),
+                          version,
+                          currentVersion()));
+        return session.status();
+    }
+    for (int next = version; next < currentVersion() && session.isOk(); ++next) {
+        qCDebug(CORVANE_STORAGE) << "migrating the store to schema version" << next + 1;
+        migrations[next](session);
+    }
+    const QString record = version == 0 ? QStringLiteral("INSERT INTO schema_version (version) VALUES (?)") : QStringLiteral("UPDATE schema_version SET version = ?");
+    SqlQuery(session, record).bind(currentVersion()).exec();
+    session.commit();
+    return session.status();
+}
+
+}

@@ -1,0 +1,181 @@
+#include "session.h"
+
+#include "../job.h"
+#include "sqlbackend.h"
+#include "storagedebug.h"
+#include "store.h"
+
+#include <QSqlError>
+
+#include <vlocalizedstring.h>
+
+namespace Corvane::Internal {
+
+Session::Session(Mode mode)
+{
+    m_store = Store::instance(&m_status);
+    if (m_store) {
+        begin(mode);
+    }
+}
+
+Session::Session(Store &store, Mode mode)
+    : m_store(&store)
+{
+    begin(mode);
+}
+
+Session::~Session()
+{
+    if (m_open) {
+        execute(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void Session::begin(Mode mode)
+{
+    const SqlBackend &dialect = m_store->backend();
+    m_open = execute(mode == Write ? dialect.beginWriteStatement() : dialect.beginReadStatement());
+}
+
+bool Session::execute(const QString &statement)
+{
+    QSqlQuery query(m_store->database());
+    if (!query.exec(statement)) {
+        qCDebug(CORVANE_STORAGE) << statement << "failed:" << query.lastError().text();
+        return fail(Job::ConnectionFailed, i18n("The store '%1' failed: %2", m_store->backend().location(), query.lastError().text()));
+    }
+    return true;
+}
+
+bool Session::isOk() const
+{
+    return m_status.isOk();
+}
+
+Status Session::status() const
+{
+    return m_status;
+}
+
+bool Session::fail(int code, const QString &text)
+{
+    if (m_status.isOk()) {
+        m_status = Status::failure(code, text);
+    }
+    return false;
+}
+
+qint64 Session::nextId(const QString &sequence)
+{
+    if (!isOk()) {
+        return -1;
+    }
+    QString errorText;
+    const std::optional<qint64> value = m_store->backend().nextSequenceValue(m_store->database(), sequence, &errorText);
+    if (!value) {
+        fail(Job::ConnectionFailed, i18n("The store '%1' failed: %2", m_store->backend().location(), errorText));
+        return -1;
+    }
+    return *value;
+}
+
+SqlBackend &Session::backend()
+{
+    return m_store->backend();
+}
+
+QSqlDatabase &Session::database()
+{
+    return m_store->database();
+}
+
+bool Session::commit()
+{
+    if (!m_open || !isOk()) {
+        return false;
+    }
+    m_open = false;
+    if (!execute(QStringLiteral("COMMIT"))) {
+        // A commit that failed leaves the transaction open in SQLite; end it for sure.
+        execute(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
+
+Status runInTransaction(Session::Mode mode, const std::function<void(Session &)> &work)
+{
+    Session session(mode);
+    if (session.isOk()) {
+        work(session);
+        if (mode == Session::Write) {
+            session.commit();
+        }
+    }
+    return session.status();
+}
+
+SqlQuery::SqlQuery(Session &session, const QString &statement)
+    : m_session(session)
+    , m_statement(statement)
+{
+    if (!m_session.isOk()) {
+        return;
+    }
+    m_query = QSqlQuery(m_session.database());
+    if (!m_query.prepare(statement)) {
+        qCDebug(CORVANE_STORAGE) << statement << "cannot be prepared:" << m_query.lastError().text();
+        m_session.fail(Job::ConnectionFailed, i18n("The store cannot run a statement: %1", m_query.lastError().text()));
+    }
+}
+
+SqlQuery &SqlQuery::bind(const QVariant &value)
+{
+    m_query.addBindValue(value);
+    return *this;
+}
+
+bool SqlQuery::exec()
+{
+    if (!m_session.isOk()) {
+        return false;
+    }
+    if (!m_query.exec()) {
+        qCDebug(CORVANE_STORAGE) << m_statement << "failed:" << m_query.lastError().text();
+        return m_session.fail(Job::ConnectionFailed, i18n("The store cannot run a statement: %1", m_query.lastError().text()));
+    }
+    return true;
+}
+
+bool SqlQuery::next()
+{
+    return m_session.isOk() && m_query.next();
+}
+
+QVariant SqlQuery::value(int column) const
+{
+    return m_query.value(column);
+}
+
+int SqlQuery::rowsAffected() const
+{
+    return m_query.numRowsAffected();
+}
+
+std::optional<QVariant> SqlQuery::single()
+{
+    if (exec() && next()) {
+        return value(0);
+    }
+    return std::nullopt;
+}
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), count);
+    return marks.join(QStringLiteral(", "));
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace Corvane::Internal {
+
+// The one place that knows which database product holds the store. Everything outside a
+// backend class writes SQL that SQLite and PostgreSQL both accept; whatever differs between
+// them (opening and tuning a connection, column types, how a write transaction takes its
+// lock, sequences) is asked of the backend.
+class SqlBackend
+{
+public:
+    enum class ColumnType {
+        // 64-bit identifiers and counters.
+        BigInteger,
+        Integer,
+        Text,
+        // Binary-safe bytes.
+        Bytes,
+    };
+
+    virtual ~SqlBackend() = default;
+
+    // Opens the connection `connectionName` and prepares it for sharing the store with other
+    // processes. Returns the open connection, or an invalid one with `errorText` set.
+    virtual QSqlDatabase open(const QString &connectionName, QString *errorText) = 0;
+    // Describes where the data lives, for messages to users.
+    virtual QString location() const = 0;
+
+    virtual QString columnType(ColumnType type) const = 0;
+    // The statement that starts a transaction that will write: it takes the write lock at
+    // once, so that concurrent writers queue up instead of failing half-way.
+    virtual QString beginWriteStatement() const = 0;
+    // The statement that starts a transaction that only reads (a consistent snapshot).
+    virtual QString beginReadStatement() const = 0;
+
+    // Creates the sequence `name` whose first value is `first`. Call inside a write
+    // transaction. Returns false with `errorText` set on failure.
+    virtual bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) = 0;
+    // Takes the next value of the sequence `name`, inside a write transaction. Once that
+    // transaction has committed, the value is never handed out again, whatever is deleted
+    // later. Returns nothing with `errorText` set on failure.
+    virtual std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QString *errorText) = 0;
+};
+
+}

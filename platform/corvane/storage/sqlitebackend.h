@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sqlbackend.h"
+
+namespace Corvane::Internal {
+
+// The embedded store: one SQLite file, shared by every process of the user.
+class SqliteBackend : public SqlBackend
+{
+public:
+    explicit SqliteBackend(const QString &fileName);
+
+    QSqlDatabase open(const QString &connectionName, QString *errorText) override;
+    QString location() const override;
+    QString columnType(ColumnType type) const override;
+    QString beginWriteStatement() const override;
+    QString beginReadStatement() const override;
+    bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) override;
+    std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QString *errorText) override;
+
+private:
+    QString m_fileName;
+};
+
+}

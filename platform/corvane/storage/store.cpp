@@ -1,0 +1,98 @@
+#include "store.h"
+
+#include "../job.h"
+#include "schema.h"
+#include "sqlitebackend.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <utility>
+
+#include <vlocalizedstring.h>
+
+namespace Corvane::Internal {
+
+namespace {
+
+const QString connectionName = QStringLiteral("org.zuq.corvane.store");
+
+std::unique_ptr<Store> &current()
+{
+    static std::unique_ptr<Store> store;
+    return store;
+}
+
+QString storeFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite");
+}
+
+}
+
+Store::Store(std::unique_ptr<SqlBackend> backend, const QSqlDatabase &database)
+    : m_backend(std::move(backend))
+    , m_database(database)
+{
+}
+
+Store::~Store()
+{
+    m_database.close();
+    // The handle must be gone before the connection can be removed.
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+Store *Store::instance(Status *status)
+{
+    if (!current()) {
+        current() = open(status);
+        static bool closesWithApplication = false;
+        if (current() && !closesWithApplication) {
+            // Closed with the application object: once static destruction begins, Qt SQL's
+            // drivers may already be gone.
+            qAddPostRoutine(&Store::reset);
+            closesWithApplication = true;
+        }
+    }
+    return current().get();
+}
+
+void Store::reset()
+{
+    current().reset();
+}
+
+QSqlDatabase &Store::database()
+{
+    return m_database;
+}
+
+SqlBackend &Store::backend()
+{
+    return *m_backend;
+}
+
+std::unique_ptr<Store> Store::open(Status *status)
+{
+    auto backend = std::make_unique<SqliteBackend>(storeFileName());
+    QString errorText;
+    QSqlDatabase database = backend->open(connectionName, &errorText);
+    if (!database.isOpen()) {
+        const QString location = backend->location();
+        // No handle may be left when the connection is removed.
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        *status = Status::failure(Job::ConnectionFailed, i18n("Cannot open the store '%1': %2", location, errorText));
+        return nullptr;
+    }
+    std::unique_ptr<Store> store(new Store(std::move(backend), std::exchange(database, QSqlDatabase())));
+    *status = Schema::upgrade(*store);
+    if (!status->isOk()) {
+        return nullptr;
+    }
+    return store;
+}
+
+}

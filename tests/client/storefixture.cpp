@@ -1,0 +1,67 @@
+#include "storefixture.h"
+
+#include <collectionjobs.h>
+#include <itemjobs.h>
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+bool succeeded(Corvane::Job *job, const char *what)
+{
+    if (job->exec()) {
+        return true;
+    }
+    QTest::qFail(qPrintable(QLatin1String(what) + QLatin1String(": ") + job->errorString()), __FILE__, __LINE__);
+    return false;
+}
+}
+
+Corvane::Collection StoreFixture::createCollection(const QString &name, const Corvane::Collection &parent, const QStringList &contentMimeTypes)
+{
+    Corvane::Collection collection;
+    collection.setName(name);
+    collection.setParentCollection(parent);
+    collection.setContentMimeTypes(contentMimeTypes);
+    auto *job = new Corvane::CollectionCreateJob(collection);
+    return succeeded(job, "creating a collection") ? job->collection() : Corvane::Collection();
+}
+
+Corvane::Item StoreFixture::createItem(const Corvane::Collection &collection,
+                                       const QString &mimeType,
+                                       const QByteArray &payload,
+                                       const Corvane::Item::Flags &flags)
+{
+    Corvane::Item item(mimeType);
+    item.setPayloadFromData(payload);
+    item.setFlags(flags);
+    auto *job = new Corvane::ItemCreateJob(item, collection);
+    return succeeded(job, "creating an item") ? job->item() : Corvane::Item();
+}
+
+Corvane::CollectionList StoreFixture::subCollections(const Corvane::Collection &parent)
+{
+    auto *job = new Corvane::CollectionFetchJob(parent, Corvane::CollectionFetchJob::FirstLevel);
+    job->fetchScope().setListFilter(Corvane::CollectionFetchScope::NoFilter);
+    if (!succeeded(job, "listing collections")) {
+        return {};
+    }
+    Corvane::CollectionList collections = job->collections();
+    std::sort(collections.begin(), collections.end());
+    return collections;
+}
+
+Corvane::ItemList StoreFixture::itemsIn(const Corvane::Collection &collection)
+{
+    auto *job = new Corvane::ItemFetchJob(collection);
+    job->fetchScope().fetchFullPayload();
+    if (!succeeded(job, "listing items")) {
+        return {};
+    }
+    Corvane::ItemList items = job->items();
+    std::sort(items.begin(), items.end(), [](const Corvane::Item &a, const Corvane::Item &b) {
+        return a.id() < b.id();
+    });
+    return items;
+}

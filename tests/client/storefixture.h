@@ -1,0 +1,27 @@
+#pragma once
+
+#include <collection.h>
+#include <item.h>
+
+#include <QStringList>
+
+// Builds small trees of collections and items in the store of this test process (see
+// ClientHarness::useStoreInThisProcess). Each call runs its job to the end; a failure fails
+// the current test and returns an invalid entity.
+namespace StoreFixture {
+
+Corvane::Collection createCollection(const QString &name,
+                                     const Corvane::Collection &parent = Corvane::Collection::root(),
+                                     const QStringList &contentMimeTypes = QStringList());
+
+Corvane::Item createItem(const Corvane::Collection &collection,
+                         const QString &mimeType,
+                         const QByteArray &payload,
+                         const Corvane::Item::Flags &flags = Corvane::Item::Flags());
+
+// Returns the direct sub-collections of `parent` (hidden ones included), by ID.
+Corvane::CollectionList subCollections(const Corvane::Collection &parent);
+// Returns the items directly in `collection` with their payloads, by ID.
+Corvane::ItemList itemsIn(const Corvane::Collection &collection);
+
+}

@@ -1,0 +1,431 @@
+#include "storetestsupport.h"
+
+#include <itemjobs.h>
+#include <tagjobs.h>
+
+#include <QTest>
+
+using namespace Corvane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray aliceCard =
+    "BEGIN:VCARD\r\n"
+    "VERSION:3.0\r\n"
+    "FN:Alice Example\r\n"
+    "EMAIL;TYPE=work:Alice@Example.org\r\n"
+    "item1.EMAIL:alice.private@example.net\r\n"
+    "END:VCARD\r\n";
+
+Tag makeTag(const QString &name)
+{
+    auto *job = new TagCreateJob(Tag(name));
+    return job->exec() ? job->tag() : Tag();
+}
+
+QList<Item::Id> idsOf(const ItemList &items)
+{
+    QList<Item::Id> ids;
+    for (const Item &item : items) {
+        ids.append(item.id());
+    }
+    return ids;
+}
+
+QList<Item::Id> contactsWith(const QString &address)
+{
+    auto *job = new ContactSearchJob;
+    job->setQuery(ContactSearchJob::Email, address, ContactSearchJob::ExactMatch);
+    return job->exec() ? idsOf(job->items()) : QList<Item::Id>{-1};
+}
+
+}
+
+class ItemJobsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_store = std::make_unique<ThrowAwayStore>();
+        QVERIFY(m_store->isValid());
+        m_folder = makeCollection(u"Folder"_s);
+        QVERIFY(m_folder.isValid());
+    }
+    void cleanup()
+    {
+        m_store.reset();
+    }
+
+    void createStoresEverything()
+    {
+        const Tag tag = makeTag(u"important"_s);
+        const QByteArray binary("\0\x01\xfe\xff payload with a NUL", 24);
+        Item item(u"application/octet-stream"_s);
+        item.setPayloadFromData(binary);
+        item.setFlags({MessageSeenFlag, "\\FLAGGED"});
+        item.setTags({tag});
+        item.setRemoteId(u"ignored: the store names its items"_s);
+        auto *job = new ItemCreateJob(item, m_folder);
+        QVERIFY2(runJob(job), qPrintable(job->errorString()));
+        const Item created = job->item();
+        QVERIFY(created.isValid());
+        QCOMPARE(created.revision(), 0);
+        QCOMPARE(created.modificationTime().timeSpec(), Qt::UTC);
+        QVERIFY(!created.remoteId().isEmpty());
+        QVERIFY(created.remoteId() != item.remoteId());
+        QCOMPARE(created.size(), binary.size());
+
+        const Item stored = fetchItem(created.id());
+        QCOMPARE(stored.payloadData(), binary);
+        QCOMPARE(stored.size(), binary.size());
+        QCOMPARE(stored.mimeType(), u"application/octet-stream"_s);
+        QCOMPARE(stored.flags(), (Item::Flags{MessageSeenFlag, "\\FLAGGED"}));
+        QCOMPARE(stored.tags(), TagList{tag});
+        QCOMPARE(stored.tags().first().name(), u"important"_s);
+        QCOMPARE(stored.remoteId(), created.remoteId());
+        QCOMPARE(stored.modificationTime(), created.modificationTime());
+        QCOMPARE(stored.parentCollection().id(), m_folder.id());
+    }
+
+    void fetchScopeDecidesWhatIsLoaded_data()
+    {
+        QTest::addColumn<bool>("payload");
+        QTest::addColumn<bool>("modificationTime");
+        QTest::addColumn<bool>("tags");
+        QTest::addColumn<int>("ancestors");
+
+        QTest::newRow("defaults") << false << true << false << int(ItemFetchScope::None);
+        QTest::newRow("everything, direct parent") << true << true << true << int(ItemFetchScope::Parent);
+        QTest::newRow("no time, all ancestors") << false << false << false << int(ItemFetchScope::All);
+    }
+
+    void fetchScopeDecidesWhatIsLoaded()
+    {
+        QFETCH(bool, payload);
+        QFETCH(bool, modificationTime);
+        QFETCH(bool, tags);
+        QFETCH(int, ancestors);
+
+        const Collection inner = makeCollection(u"Inner"_s, m_folder);
+        Item item(u"text/plain"_s);
+        item.setPayloadFromData("hello");
+        item.setTags({makeTag(u"t"_s)});
+        auto *create = new ItemCreateJob(item, inner);
+        QVERIFY(runJob(create));
+
+        auto *job = new ItemFetchJob(create->item());
+        job->fetchScope().fetchFullPayload(payload);
+        job->fetchScope().setFetchModificationTime(modificationTime);
+        job->fetchScope().setFetchTags(tags);
+        job->fetchScope().setAncestorRetrieval(ItemFetchScope::AncestorRetrieval(ancestors));
+        QVERIFY(runJob(job));
+        QCOMPARE(job->items().size(), 1);
+        const Item fetched = job->items().first();
+        QCOMPARE(fetched.hasPayload(), payload);
+        QCOMPARE(fetched.payloadData(), payload ? QByteArray("hello") : QByteArray());
+        QCOMPARE(fetched.size(), 5);
+        QCOMPARE(fetched.modificationTime().isValid(), modificationTime);
+        QCOMPARE(fetched.tags().size(), tags ? 1 : 0);
+        const Collection parent = fetched.parentCollection();
+        QCOMPARE(parent.id(), inner.id());
+        QCOMPARE(parent.name(), ancestors == ItemFetchScope::None ? QString() : u"Inner"_s);
+        const Collection grandParent = parent.parentCollection();
+        QCOMPARE(grandParent.name(), ancestors == ItemFetchScope::All ? u"Folder"_s : QString());
+        if (ancestors == ItemFetchScope::All) {
+            QCOMPARE(grandParent.parentCollection().id(), Collection::root().id());
+        }
+    }
+
+    void fetchOfAListReturnsWhatExists()
+    {
+        const Item first = makeItem(m_folder, "1");
+        const Item second = makeItem(m_folder, "2");
+        auto *job = new ItemFetchJob(QList<Item::Id>{second.id(), 999, first.id()});
+        QVERIFY(runJob(job));
+        QCOMPARE(idsOf(job->items()), (QList<Item::Id>{second.id(), first.id()}));
+    }
+
+    void fetchOfACollectionListsItsItems()
+    {
+        const Item a = makeItem(m_folder, "a");
+        const Item b = makeItem(m_folder, "b");
+        makeItem(makeCollection(u"Elsewhere"_s), "not listed");
+        auto *job = new ItemFetchJob(m_folder);
+        QVERIFY(runJob(job));
+        QCOMPARE(idsOf(job->items()), (QList<Item::Id>{a.id(), b.id()}));
+    }
+
+    void missingItemFailsWithItsId_data()
+    {
+        QTest::addColumn<int>("operation");
+        static const char *const names[] = {"fetch", "modify", "delete", "copy", "move"};
+        for (int operation = 0; operation < 5; ++operation) {
+            QTest::newRow(names[operation]) << operation;
+        }
+    }
+
+    void missingItemFailsWithItsId()
+    {
+        QFETCH(int, operation);
+        Item missing(7);
+        missing.setRevision(0);
+        const ItemList list{missing};
+        Job *job = operation == 0 ? static_cast<Job *>(new ItemFetchJob(missing))
+            : operation == 1      ? static_cast<Job *>(new ItemModifyJob(missing))
+            : operation == 2      ? static_cast<Job *>(new ItemDeleteJob(missing))
+            : operation == 3      ? static_cast<Job *>(new ItemCopyJob(list, m_folder))
+                                  : static_cast<Job *>(new ItemMoveJob(list, m_folder));
+        QVERIFY(!runJob(job));
+        QCOMPARE(job->error(), 103);
+        QCOMPARE(job->errorString(), u"No item with ID 7"_s);
+    }
+
+    void missingCollectionFailsWithItsId_data()
+    {
+        QTest::addColumn<int>("operation");
+        static const char *const names[] = {"fetch", "recursive fetch", "create", "copy", "move"};
+        for (int operation = 0; operation < 5; ++operation) {
+            QTest::newRow(names[operation]) << operation;
+        }
+    }
+
+    void missingCollectionFailsWithItsId()
+    {
+        QFETCH(int, operation);
+        const Collection missing(42);
+        const ItemList items{makeItem(m_folder, "x")};
+        Job *job = operation == 0 ? static_cast<Job *>(new ItemFetchJob(missing))
+            : operation == 1      ? static_cast<Job *>(new RecursiveItemFetchJob(missing, {}))
+            : operation == 2      ? static_cast<Job *>(new ItemCreateJob(Item(u"text/plain"_s), missing))
+            : operation == 3      ? static_cast<Job *>(new ItemCopyJob(items, missing))
+                                  : static_cast<Job *>(new ItemMoveJob(items, missing));
+        QVERIFY(!runJob(job));
+        QCOMPARE(job->error(), 103);
+        QCOMPARE(job->errorString(), u"No collection with ID 42"_s);
+    }
+
+    void createIsRefused_data()
+    {
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<bool>("withUnknownTag");
+        QTest::addColumn<QString>("expectedText");
+
+        // The target only takes calendar entries.
+        QTest::newRow("no MIME type") << QString() << false << u"An item needs a MIME type"_s;
+        QTest::newRow("type the collection does not take") << u"text/plain"_s << false << u"does not accept items of type 'text/plain'"_s;
+        QTest::newRow("tag that does not exist") << u"text/calendar"_s << true << u"No tag with ID 99"_s;
+    }
+
+    void createIsRefused()
+    {
+        QFETCH(QString, mimeType);
+        QFETCH(bool, withUnknownTag);
+        QFETCH(QString, expectedText);
+
+        Collection calendar;
+        calendar.setName(u"Calendar"_s);
+        calendar.setParentCollection(Collection::root());
+        calendar.setContentMimeTypes({u"text/calendar"_s});
+        auto *createCollection = new CollectionCreateJob(calendar);
+        QVERIFY(runJob(createCollection));
+
+        Item item(mimeType);
+        if (withUnknownTag) {
+            item.setTags({Tag(99)});
+        }
+        auto *job = new ItemCreateJob(item, createCollection->collection());
+        QVERIFY(!runJob(job));
+        QVERIFY2(job->errorString().contains(expectedText), qPrintable(job->errorString()));
+        auto *fetch = new ItemFetchJob(createCollection->collection());
+        QVERIFY(runJob(fetch));
+        QVERIFY(fetch->items().isEmpty());
+    }
+
+    void modifyBumpsRevisionAndTime()
+    {
+        const Item created = makeItem(m_folder, "first");
+        Item item = fetchItem(created.id());
+        item.setPayloadFromData("second, longer");
+        item.setFlag(MessageSeenFlag);
+        auto *job = new ItemModifyJob(item);
+        QVERIFY2(runJob(job), qPrintable(job->errorString()));
+        QCOMPARE(job->item().revision(), 1);
+        QVERIFY(job->item().modificationTime() >= created.modificationTime());
+        QCOMPARE(job->item().modificationTime().timeSpec(), Qt::UTC);
+
+        const Item stored = fetchItem(created.id());
+        QCOMPARE(stored.revision(), 1);
+        QCOMPARE(stored.payloadData(), QByteArray("second, longer"));
+        QCOMPARE(stored.size(), 14);
+        QVERIFY(stored.hasFlag(MessageSeenFlag));
+        QCOMPARE(stored.remoteId(), created.remoteId());
+    }
+
+    void modifyBasedOnAStaleRevisionIsRefused()
+    {
+        const Item created = makeItem(m_folder, "original");
+        Item mine = fetchItem(created.id());
+        Item theirs = fetchItem(created.id());
+        theirs.setPayloadFromData("theirs");
+        QVERIFY(runJob(new ItemModifyJob(theirs)));
+
+        mine.setPayloadFromData("mine");
+        auto *job = new ItemModifyJob(mine);
+        QVERIFY(!runJob(job));
+        QCOMPARE(job->error(), int(Job::ConcurrentModification));
+        QCOMPARE(job->errorString(), u"Item %1 was changed by someone else: it is at revision 1, the change was based on revision 0"_s.arg(created.id()));
+        QCOMPARE(fetchItem(created.id()).payloadData(), QByteArray("theirs"));
+    }
+
+    void modifyKeepsTagsThatWereNotFetched()
+    {
+        const Tag tag = makeTag(u"kept"_s);
+        Item item(u"text/plain"_s);
+        item.setTags({tag});
+        auto *create = new ItemCreateJob(item, m_folder);
+        QVERIFY(runJob(create));
+
+        auto *fetch = new ItemFetchJob(create->item());
+        QVERIFY(runJob(fetch));
+        Item withoutTags = fetch->items().first();
+        withoutTags.setPayloadFromData("changed");
+        QVERIFY(runJob(new ItemModifyJob(withoutTags)));
+        QCOMPARE(fetchItem(create->item().id()).tags(), TagList{tag});
+
+        Item cleared = fetchItem(create->item().id());
+        cleared.setTags({});
+        QVERIFY(runJob(new ItemModifyJob(cleared)));
+        QVERIFY(fetchItem(create->item().id()).tags().isEmpty());
+    }
+
+    void deleteRemovesOnlyTheItems()
+    {
+        const Item gone = makeItem(m_folder, "gone");
+        const Item alsoGone = makeItem(m_folder, "also gone");
+        const Item kept = makeItem(m_folder, "kept");
+        QVERIFY(runJob(new ItemDeleteJob(ItemList{gone, alsoGone})));
+        auto *fetch = new ItemFetchJob(m_folder);
+        QVERIFY(runJob(fetch));
+        QCOMPARE(idsOf(fetch->items()), QList<Item::Id>{kept.id()});
+    }
+
+    void deleteOfAListIsWholeOrNothing()
+    {
+        const Item existing = makeItem(m_folder, "stays");
+        auto *job = new ItemDeleteJob(ItemList{existing, Item(12345)});
+        QVERIFY(!runJob(job));
+        QCOMPARE(job->errorString(), u"No item with ID 12345"_s);
+        QVERIFY(fetchItem(existing.id()).isValid());
+    }
+
+    void copyMakesNewItemsWithEverything()
+    {
+        const Tag tag = makeTag(u"copied"_s);
+        Item item(u"text/directory"_s);
+        item.setPayloadFromData(aliceCard);
+        item.setFlags({MessageSeenFlag});
+        item.setTags({tag});
+        auto *create = new ItemCreateJob(item, m_folder);
+        QVERIFY(runJob(create));
+        const Collection target = makeCollection(u"Target"_s);
+
+        QVERIFY(runJob(new ItemCopyJob(ItemList{create->item()}, target)));
+        auto *fetch = new ItemFetchJob(target);
+        fetch->fetchScope().fetchFullPayload();
+        fetch->fetchScope().setFetchTags(true);
+        QVERIFY(runJob(fetch));
+        QCOMPARE(fetch->items().size(), 1);
+        const Item copy = fetch->items().first();
+        QVERIFY(copy.id() > create->item().id());
+        QVERIFY(copy.remoteId() != create->item().remoteId());
+        QCOMPARE(copy.mimeType(), u"text/directory"_s);
+        QCOMPARE(copy.payloadData(), aliceCard);
+        QCOMPARE(copy.flags(), Item::Flags{MessageSeenFlag});
+        QCOMPARE(copy.tags(), TagList{tag});
+        QCOMPARE(copy.revision(), 0);
+        // The copy is a contact of its own.
+        QCOMPARE(contactsWith(u"alice@example.org"_s), (QList<Item::Id>{create->item().id(), copy.id()}));
+    }
+
+    void moveChangesTheCollectionOnly()
+    {
+        const Item item = makeItem(m_folder, "moving");
+        const Collection target = makeCollection(u"Target"_s);
+        QVERIFY(runJob(new ItemMoveJob(ItemList{item}, target)));
+        const Item moved = fetchItem(item.id());
+        QCOMPARE(moved.parentCollection().id(), target.id());
+        QCOMPARE(moved.remoteId(), item.remoteId());
+        QCOMPARE(moved.payloadData(), QByteArray("moving"));
+    }
+
+    void recursiveFetchWalksTheSubtree()
+    {
+        const Collection inner = makeCollection(u"Inner"_s, m_folder);
+        const Collection deepest = makeCollection(u"Deepest"_s, inner);
+        const Item top = makeItem(m_folder, "t", u"text/plain"_s);
+        const Item middle = makeItem(inner, "m", u"message/rfc822"_s);
+        const Item bottom = makeItem(deepest, "b", u"text/plain"_s);
+        makeItem(makeCollection(u"Outside"_s), "o");
+
+        auto *all = new RecursiveItemFetchJob(m_folder, {});
+        QVERIFY(runJob(all));
+        QCOMPARE(idsOf(all->items()), (QList<Item::Id>{top.id(), middle.id(), bottom.id()}));
+
+        auto *plain = new RecursiveItemFetchJob(m_folder, {u"text/plain"_s});
+        plain->fetchScope().fetchFullPayload();
+        QVERIFY(runJob(plain));
+        QCOMPARE(idsOf(plain->items()), (QList<Item::Id>{top.id(), bottom.id()}));
+        QCOMPARE(plain->items().last().payloadData(), QByteArray("b"));
+    }
+
+    void contactSearchUsesTheEmailIndex()
+    {
+        Item alice(u"text/directory"_s);
+        alice.setPayloadFromData(aliceCard);
+        auto *create = new ItemCreateJob(alice, m_folder);
+        QVERIFY(runJob(create));
+        const Item::Id aliceId = create->item().id();
+        // Not a contact type: its text is never searched.
+        makeItem(m_folder, "EMAIL:alice@example.org\r\n", u"text/plain"_s);
+
+        QCOMPARE(contactsWith(u"alice@example.org"_s), QList<Item::Id>{aliceId});
+        QCOMPARE(contactsWith(u"ALICE@EXAMPLE.ORG"_s), QList<Item::Id>{aliceId});
+        QCOMPARE(contactsWith(u"alice.private@example.net"_s), QList<Item::Id>{aliceId});
+        QCOMPARE(contactsWith(u"alice@example"_s), QList<Item::Id>{});
+
+        // A changed card is indexed again; a deleted one leaves the index.
+        Item changed = fetchItem(aliceId);
+        changed.setPayloadFromData("BEGIN:VCARD\r\nEMAIL:alice@new.example\r\nEND:VCARD\r\n");
+        QVERIFY(runJob(new ItemModifyJob(changed)));
+        QCOMPARE(contactsWith(u"alice@example.org"_s), QList<Item::Id>{});
+        QCOMPARE(contactsWith(u"alice@new.example"_s), QList<Item::Id>{aliceId});
+        auto *search = new ContactSearchJob;
+        search->setQuery(ContactSearchJob::Email, u"alice@new.example"_s);
+        QVERIFY(runJob(search));
+        QVERIFY(search->items().first().payloadData().contains("alice@new.example"));
+
+        QVERIFY(runJob(new ItemDeleteJob(Item(aliceId))));
+        QCOMPARE(contactsWith(u"alice@new.example"_s), QList<Item::Id>{});
+    }
+
+    void itemIdsAreNeverReused()
+    {
+        const Item first = makeItem(m_folder, "1");
+        const Item second = makeItem(m_folder, "2");
+        QCOMPARE(second.id(), first.id() + 1);
+        QVERIFY(runJob(new ItemDeleteJob(second)));
+        QCOMPARE(makeItem(m_folder, "3").id(), second.id() + 1);
+        QVERIFY(runJob(new CollectionDeleteJob(m_folder)));
+        QCOMPARE(makeItem(makeCollection(u"Again"_s), "4").id(), second.id() + 2);
+    }
+
+private:
+    std::unique_ptr<ThrowAwayStore> m_store;
+    Collection m_folder;
+};
+
+QTEST_GUILESS_MAIN(ItemJobsTest)
+#include "tst_itemjobs.moc"
