@@ -210,6 +210,11 @@ void AbstractCommand::nextQueued()
     QMetaObject::invokeMethod(this, m_nextSlot.constData(), Qt::QueuedConnection);
 }
 
+bool AbstractCommand::hasQueuedArguments() const
+{
+    return !m_argumentQueue.isEmpty();
+}
+
 bool AbstractCommand::makeResolveJob(const QString &argument)
 {
     delete resolveJob;

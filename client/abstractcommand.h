@@ -78,6 +78,8 @@ protected:
     void beginQueue(const char *slotName);
     // Moves to the next queued argument, or finishes the command when none is left.
     void nextQueued();
+    // Returns true when arguments are still waiting after the current one.
+    bool hasQueuedArguments() const;
 
     // Replaces `resolveJob` with a new resolution job for `argument`. Returns true when the
     // argument has a collection form; otherwise reports it, drops the job and returns false.

@@ -1,0 +1,147 @@
+#include "deletecommand.h"
+
+#include "collectionresolvejob.h"
+#include "commandregistry.h"
+#include "console.h"
+#include "entityarguments.h"
+
+#include <collectionjobs.h>
+#include <itemjobs.h>
+#include <vlocalizedstring.h>
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace {
+[[maybe_unused]] const bool registered =
+    registerCommand(QStringLiteral("delete"), vli18nc("info:shell", "Delete a collection or an item"), &makeCommand<DeleteCommand>);
+}
+
+DeleteCommand::DeleteCommand(QObject *parent)
+    : AbstractCommand(parent)
+{
+}
+
+DeleteCommand::~DeleteCommand() = default;
+
+QString DeleteCommand::name() const
+{
+    return QStringLiteral("delete");
+}
+
+void DeleteCommand::defineOptions(QCommandLineParser &parser)
+{
+    addOptionsArgument(parser);
+    addCollectionItemOptions(parser);
+    addDryRunOption(parser);
+    parser.addPositionalArgument(QStringLiteral("entity"), i18nc("@info:shell", "The collection or item"));
+}
+
+AbstractCommand::Error DeleteCommand::prepare(QCommandLineParser &parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (!requireArgs(arguments, 1, i18nc("@info:shell", "Missing collection/item argument"))) {
+        return BadUsage;
+    }
+    if (!readCommonOptions(parser)) {
+        return BadUsage;
+    }
+    m_entityArgument = arguments.first();
+    // Also when the item option is set: the argument has to pass the collection syntax test,
+    // so an item URL is refused here.
+    return makeResolveJob(m_entityArgument) ? Ok : BadUsage;
+}
+
+void DeleteCommand::start()
+{
+    // A dry run needs the permission too: the user is rehearsing a destructive command.
+    if (!dangerousAllowed()) {
+        Q_EMIT finished(Failed);
+        return;
+    }
+    if (wantItem) {
+        handleAsItem();
+        return;
+    }
+    connect(resolveJob, &VJob::result, this, &DeleteCommand::onBaseFetched);
+    resolveJob->start();
+}
+
+void DeleteCommand::onBaseFetched(VJob *job)
+{
+    if (job->error() != VJob::NoError) {
+        // An argument that names no collection may still name an item; any other failure, or
+        // one the user asked to read as a collection, ends here.
+        if (job->error() == Corvane::Job::Unknown && !wantCollection) {
+            handleAsItem();
+            return;
+        }
+        Q_EMIT error(job->errorString());
+        Q_EMIT finished(Failed);
+        return;
+    }
+
+    const Corvane::Collection collection = resolveJob->collection();
+    if (collection == Corvane::Collection::root()) {
+        Q_EMIT error(i18nc("@info:shell", "Cannot delete the root collection"));
+        Q_EMIT finished(Failed);
+        return;
+    }
+    if (dryRun) {
+        // The resolution succeeded, so this reports success without deleting anything.
+        onCollectionDeleted(job);
+        return;
+    }
+    auto *deleteJob = new Corvane::CollectionDeleteJob(collection, this);
+    m_collectionDeleteJob = deleteJob;
+    connect(deleteJob, &VJob::result, this, &DeleteCommand::onCollectionDeleted);
+}
+
+void DeleteCommand::handleAsItem()
+{
+    const Corvane::Item item = itemFromArgument(m_entityArgument, false);
+    if (!item.isValid()) {
+        Q_EMIT error(i18nc("@info:shell", "Invalid item/collection syntax '%1'", m_entityArgument));
+        Q_EMIT finished(Failed);
+        return;
+    }
+    if (dryRun) {
+        auto *fetchJob = new Corvane::ItemFetchJob(item, this);
+        connect(fetchJob, &VJob::result, this, &DeleteCommand::onItemsFetched);
+        return;
+    }
+    auto *deleteJob = new Corvane::ItemDeleteJob(item, this);
+    connect(deleteJob, &VJob::result, this, &DeleteCommand::onItemsDeleted);
+}
+
+void DeleteCommand::onCollectionDeleted(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    Console::out() << i18nc("@info:shell", "Collection deleted successfully") << Qt::endl;
+    Q_EMIT finished(Ok);
+}
+
+void DeleteCommand::onItemsDeleted(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    Console::out() << i18nc("@info:shell", "Item deleted successfully") << Qt::endl;
+    Q_EMIT finished(Ok);
+}
+
+void DeleteCommand::onItemsFetched(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    if (static_cast<Corvane::ItemFetchJob *>(job)->items().isEmpty()) {
+        Q_EMIT error(i18nc("@info:shell", "Cannot find '%1' as a collection or item", m_entityArgument));
+        Q_EMIT finished(Failed);
+        return;
+    }
+    // A dry run of an item deletion is silent.
+    Q_EMIT finished(Ok);
+}

@@ -1,0 +1,290 @@
+#include "listcommand.h"
+
+#include "collectionpathjob.h"
+#include "collectionresolvejob.h"
+#include "commandregistry.h"
+#include "console.h"
+#include "displayformat.h"
+
+#include <collectionjobs.h>
+#include <itemjobs.h>
+#include <vlocalizedstring.h>
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+[[maybe_unused]] const bool registered = registerCommand(QStringLiteral("list"),
+                                                         vli18nc("info:shell", "List sub-collections and/or items in a specified collection"),
+                                                         &makeCommand<ListCommand>);
+
+const QLatin1String detailsOption("details");
+const QLatin1String collectionsOption("collections");
+const QLatin1String itemsOption("items");
+const QLatin1String recursiveOption("recursive");
+
+// Minimum column widths of the detailed tables; the last column of each has none.
+constexpr int idWidth = 8;
+constexpr int mimeTypeWidth = 20;
+constexpr int sizeWidth = 10;
+
+struct Cell {
+    QString text;
+    int width;
+};
+
+// Writes one line of a detailed table: two spaces, then each cell left-justified to its
+// column's width and followed by two spaces. A longer value is never cut, so that nothing of
+// a name is lost; the columns after it shift instead.
+void writeTableLine(std::initializer_list<Cell> cells)
+{
+    QTextStream &out = Console::out();
+    out << QLatin1String("  ");
+    for (const Cell &cell : cells) {
+        out << cell.text.leftJustified(cell.width) << QLatin1String("  ");
+    }
+    out << Qt::endl;
+}
+
+// Writes one line of a plain list: two spaces and the value.
+void writeListLine(const QString &value)
+{
+    Console::out() << QLatin1String("  ") << value << Qt::endl;
+}
+}
+
+ListCommand::ListCommand(QObject *parent)
+    : AbstractCommand(parent)
+{
+}
+
+ListCommand::~ListCommand() = default;
+
+QString ListCommand::name() const
+{
+    return QStringLiteral("list");
+}
+
+void ListCommand::defineOptions(QCommandLineParser &parser)
+{
+    addOptionsArgument(parser);
+    parser.addOption(QCommandLineOption({QStringLiteral("l"), detailsOption}, i18nc("@info:shell", "List more detailed information")));
+    parser.addOption(QCommandLineOption({QStringLiteral("c"), collectionsOption}, i18nc("@info:shell", "List only sub-collections")));
+    parser.addOption(QCommandLineOption({QStringLiteral("i"), itemsOption}, i18nc("@info:shell", "List only contained items")));
+    parser.addOption(QCommandLineOption({QStringLiteral("R"), recursiveOption}, i18nc("@info:shell", "List sub-collections recursively")));
+    parser.addPositionalArgument(QStringLiteral("collection"), i18nc("@info:shell", "The collection to list: an ID, path or Corvane URL"));
+}
+
+AbstractCommand::Error ListCommand::prepare(QCommandLineParser &parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (!requireArgs(arguments, 1, i18nc("@info:shell", "Missing collection argument"))) {
+        return BadUsage;
+    }
+
+    listItems = parser.isSet(itemsOption);
+    listCollections = parser.isSet(collectionsOption);
+    if (!listItems && !listCollections) {
+        listItems = true;
+        listCollections = true;
+    }
+    details = parser.isSet(detailsOption);
+    recursive = parser.isSet(recursiveOption);
+
+    // Items are listed by default, so a recursive listing has to ask for collections only.
+    if (recursive && listItems) {
+        Q_EMIT error(i18nc("@info:shell", "Recursive list can only be used for collections"));
+        return BadUsage;
+    }
+
+    return makeResolveJob(arguments.first()) ? Ok : BadUsage;
+}
+
+void ListCommand::start()
+{
+    connect(resolveJob, &VJob::result, this, &ListCommand::onBaseResolved);
+    resolveJob->start();
+}
+
+void ListCommand::onBaseResolved(VJob *job)
+{
+    if (job->error() != VJob::NoError) {
+        Q_EMIT error(job->errorString());
+        Q_EMIT finished(Failed);
+        return;
+    }
+    // The path makes recursive rows relative to the listed collection.
+    auto *pathJob = new CollectionPathJob(resolveJob->collection(), this);
+    connect(pathJob, &VJob::result, this, &ListCommand::onBaseFetched);
+    pathJob->start();
+}
+
+void ListCommand::onBaseFetched(VJob *job)
+{
+    job->deleteLater();
+    if (job->error() != VJob::NoError) {
+        Q_EMIT error(job->errorString());
+        Q_EMIT finished(Failed);
+        return;
+    }
+    basePath = static_cast<CollectionPathJob *>(job)->path();
+    if (listCollections) {
+        fetchSubcollections();
+    } else {
+        fetchItems();
+    }
+}
+
+void ListCommand::fetchSubcollections()
+{
+    auto *fetchJob = new Corvane::CollectionFetchJob(resolveJob->collection(),
+                                                     recursive ? Corvane::CollectionFetchJob::Recursive : Corvane::CollectionFetchJob::FirstLevel,
+                                                     this);
+    // A listing shows everything the collection holds, hidden collections too.
+    fetchJob->fetchScope().setListFilter(Corvane::CollectionFetchScope::NoFilter);
+    connect(fetchJob, &VJob::result, this, &ListCommand::onCollectionsFetched);
+}
+
+void ListCommand::onCollectionsFetched(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    Corvane::CollectionList collections = static_cast<Corvane::CollectionFetchJob *>(job)->collections();
+    if (collections.isEmpty()) {
+        Console::out() << i18nc("@info:shell", "Collection %1 has no sub-collections", resolveJob->displayName()) << Qt::endl;
+        if (listItems) {
+            fetchItems();
+        } else {
+            Q_EMIT finished(Ok);
+        }
+        return;
+    }
+
+    std::sort(collections.begin(), collections.end());
+    if (recursive) {
+        Console::out() << i18ncp("@info:shell output section header 1=count, 2=collection",
+                                 "Collection %2 has %1 recursive sub-collection:",
+                                 "Collection %2 has %1 recursive sub-collections:",
+                                 collections.size(),
+                                 resolveJob->displayName())
+                       << Qt::endl;
+    } else {
+        Console::out() << i18ncp("@info:shell output section header 1=count, 2=collection",
+                                 "Collection %2 has %1 sub-collection:",
+                                 "Collection %2 has %1 sub-collections:",
+                                 collections.size(),
+                                 resolveJob->displayName())
+                       << Qt::endl;
+    }
+    if (details) {
+        writeTableLine({{i18nc("@info:shell column header", "ID"), idWidth}, {i18nc("@info:shell column header", "Name"), 0}});
+    }
+    m_pendingCollections = collections;
+    printNextCollection();
+}
+
+void ListCommand::printNextCollection()
+{
+    while (!m_pendingCollections.isEmpty()) {
+        const Corvane::Collection collection = m_pendingCollections.first();
+        if (recursive) {
+            // The row waits for the collection's path; it is taken off the list when printed.
+            auto *pathJob = new CollectionPathJob(collection, this);
+            connect(pathJob, &VJob::result, this, &ListCommand::onParentPathFetched);
+            pathJob->start();
+            return;
+        }
+        writeCollectionRow(collection, collection.name());
+        m_pendingCollections.removeFirst();
+    }
+    if (listItems) {
+        fetchItems();
+    } else {
+        Q_EMIT finished(Ok);
+    }
+}
+
+void ListCommand::onParentPathFetched(VJob *job)
+{
+    job->deleteLater();
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    QString path = static_cast<CollectionPathJob *>(job)->path();
+    // Below the root the base path is not empty: drop it and the slash after it.
+    if (!basePath.isEmpty()) {
+        path.remove(0, basePath.size() + 1);
+    }
+    writeCollectionRow(m_pendingCollections.takeFirst(), path);
+    printNextCollection();
+}
+
+void ListCommand::writeCollectionRow(const Corvane::Collection &collection, const QString &nameOrPath) const
+{
+    if (details) {
+        writeTableLine({{QString::number(collection.id()), idWidth}, {nameOrPath, 0}});
+    } else {
+        writeListLine(nameOrPath);
+    }
+}
+
+void ListCommand::fetchItems()
+{
+    QStringList itemTypes = resolveJob->collection().contentMimeTypes();
+    itemTypes.removeAll(Corvane::Collection::mimeType());
+    if (itemTypes.isEmpty()) {
+        Console::out() << i18nc("@info:shell", "Collection %1 cannot contain items", resolveJob->displayName()) << Qt::endl;
+        Q_EMIT finished(Ok);
+        return;
+    }
+
+    auto *fetchJob = new Corvane::ItemFetchJob(resolveJob->collection(), this);
+    fetchJob->fetchScope().setFetchModificationTime(true);
+    fetchJob->fetchScope().fetchAllAttributes(false);
+    fetchJob->fetchScope().fetchFullPayload(false);
+    connect(fetchJob, &VJob::result, this, &ListCommand::onItemsFetched);
+}
+
+void ListCommand::onItemsFetched(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    Corvane::ItemList items = static_cast<Corvane::ItemFetchJob *>(job)->items();
+    if (items.isEmpty()) {
+        Console::out() << i18nc("@info:shell", "Collection %1 has no items", resolveJob->displayName()) << Qt::endl;
+        Q_EMIT finished(Ok);
+        return;
+    }
+
+    std::sort(items.begin(), items.end(), [](const Corvane::Item &left, const Corvane::Item &right) {
+        return left.id() < right.id();
+    });
+    Console::out() << i18ncp("@info:shell output section header 1=count, 2=collection",
+                             "Collection %2 has %1 item:",
+                             "Collection %2 has %1 items:",
+                             items.size(),
+                             resolveJob->displayName())
+                   << Qt::endl;
+    if (details) {
+        writeTableLine({{i18nc("@info:shell column header", "ID"), idWidth},
+                        {i18nc("@info:shell column header", "MIME type"), mimeTypeWidth},
+                        {i18nc("@info:shell column header", "Size"), sizeWidth},
+                        {i18nc("@info:shell column header", "Modification Time"), 0}});
+    }
+    for (const Corvane::Item &item : std::as_const(items)) {
+        if (details) {
+            writeTableLine({{QString::number(item.id()), idWidth},
+                            {item.mimeType(), mimeTypeWidth},
+                            {DisplayFormat::dataSize(item.size()), sizeWidth},
+                            {DisplayFormat::time(item.modificationTime()), 0}});
+        } else {
+            writeListLine(QString::number(item.id()));
+        }
+    }
+    Q_EMIT finished(Ok);
+}

@@ -1,0 +1,265 @@
+// The list command end to end on a small tree: plain and detailed tables, the options that
+// choose sub-collections or items, recursive listings with relative paths, the root, the
+// informational lines and the failures with their statuses.
+
+#include "clientharness.h"
+#include "expectedtext.h"
+#include "storefixture.h"
+
+#include <collectionjobs.h>
+
+#include <QTest>
+
+#include <memory>
+
+using ExpectedText::dataSize;
+using ExpectedText::fillIn;
+
+namespace {
+const QString longName = QStringLiteral("A collection name much longer than any column");
+const QString longMimeType = QStringLiteral("application/x-corvane-much-longer-than-twenty");
+}
+
+class ListCommandTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void listing_data();
+    void listing();
+    void failures_data();
+    void failures();
+
+private:
+    void seed();
+    void addItem(const QString &key, const Corvane::Collection &collection, const QString &mimeType, const QByteArray &payload);
+
+    // list only reads, so one store serves every case.
+    std::unique_ptr<ClientHarness> m_harness;
+    QHash<QString, QString> m_values;
+};
+
+void ListCommandTest::initTestCase()
+{
+    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    QVERIFY(m_harness->isValid());
+    m_harness->useStoreInThisProcess();
+    seed();
+}
+
+// Builds, by creation (and so ID) order, which differs from both name and tree order:
+//
+//   /Top              note mail
+//   /Top/Beta
+//   /Top/Beta/Deep
+//   /Top/Alpha
+//   /Folders          sub-collections only
+//   /Folders/Inner
+//   /Folders/Secret   hidden from default listings
+//   /Empty
+//   /Wide             odd (a long MIME type and a size wider than its column)
+//   /Wide/<longName>
+void ListCommandTest::seed()
+{
+    using Corvane::Collection;
+    const auto collection = [this](const QString &key, const QString &name, const Collection &parent, const QStringList &types = {}) {
+        const Collection created = StoreFixture::createCollection(name, parent, types);
+        m_values.insert(key, QString::number(created.id()));
+        return created;
+    };
+    const Collection top = collection(QStringLiteral("Top"), QStringLiteral("Top"), Collection::root());
+    const Collection beta = collection(QStringLiteral("Beta"), QStringLiteral("Beta"), top);
+    collection(QStringLiteral("Deep"), QStringLiteral("Deep"), beta);
+    collection(QStringLiteral("Alpha"), QStringLiteral("Alpha"), top);
+    const Collection folders = collection(QStringLiteral("Folders"), QStringLiteral("Folders"), Collection::root(), {Collection::mimeType()});
+    collection(QStringLiteral("Inner"), QStringLiteral("Inner"), folders);
+
+    Collection secret;
+    secret.setName(QStringLiteral("Secret"));
+    secret.setParentCollection(folders);
+    secret.addAttribute(new Corvane::EntityHiddenAttribute);
+    auto *createSecret = new Corvane::CollectionCreateJob(secret);
+    QVERIFY2(createSecret->exec(), qPrintable(createSecret->errorString()));
+    m_values.insert(QStringLiteral("Secret"), QString::number(createSecret->collection().id()));
+
+    collection(QStringLiteral("Empty"), QStringLiteral("Empty"), Collection::root());
+    const Collection wide = collection(QStringLiteral("Wide"), QStringLiteral("Wide"), Collection::root());
+    collection(QStringLiteral("Long"), longName, wide);
+
+    addItem(QStringLiteral("note"), top, QStringLiteral("text/plain"), QByteArrayLiteral("hello world\n"));
+    addItem(QStringLiteral("mail"), top, QStringLiteral("message/rfc822"), QByteArray(1234, 'm'));
+    addItem(QStringLiteral("odd"), wide, longMimeType, QByteArray(1024 * 1024 - 1, 'o'));
+    QVERIFY2(m_values.value(QStringLiteral("odd.size")).size() > 10, "the odd item's size has to be wider than its column");
+}
+
+// Records the item's ID, and its size and modification time as the store gives them and as
+// the client shows them.
+void ListCommandTest::addItem(const QString &key, const Corvane::Collection &collection, const QString &mimeType, const QByteArray &payload)
+{
+    StoreFixture::createItem(collection, mimeType, payload);
+    for (const Corvane::Item &item : StoreFixture::itemsIn(collection)) {
+        if (item.payloadData() == payload) {
+            m_values.insert(key, QString::number(item.id()));
+            m_values.insert(key + QLatin1String(".size"), dataSize(item.size()));
+            m_values.insert(key + QLatin1String(".time"), item.modificationTime().toString(Qt::TextDate) + QLatin1String(" UTC"));
+        }
+    }
+    QVERIFY(m_values.contains(key));
+}
+
+void ListCommandTest::listing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+
+    const QString topCollections = QStringLiteral("Collection {Top} (\"Top\") has 2 sub-collections:\n"
+                                                  "  Beta\n"
+                                                  "  Alpha\n");
+    const QString topItems = QStringLiteral("Collection {Top} (\"Top\") has 2 items:\n"
+                                            "  {note}\n"
+                                            "  {mail}\n");
+    const QString topRecursive = QStringLiteral("Collection {Top} (\"Top\") has 3 recursive sub-collections:\n"
+                                                "  Beta\n"
+                                                "  Beta/Deep\n"
+                                                "  Alpha\n");
+    const QString rootRecursive = QStringLiteral("Collection 0 (root) has 10 recursive sub-collections:\n"
+                                                 "  Top\n"
+                                                 "  Top/Beta\n"
+                                                 "  Top/Beta/Deep\n"
+                                                 "  Top/Alpha\n"
+                                                 "  Folders\n"
+                                                 "  Folders/Inner\n"
+                                                 "  Folders/Secret\n"
+                                                 "  Empty\n"
+                                                 "  Wide\n"
+                                                 "  Wide/")
+        + longName + QLatin1Char('\n');
+    const QString emptyCollections = QStringLiteral("Collection {Empty} (\"Empty\") has no sub-collections\n");
+    const QString emptyItems = QStringLiteral("Collection {Empty} (\"Empty\") has no items\n");
+    const QString foldersNoItems = QStringLiteral("Collection {Folders} (\"Folders\") cannot contain items\n");
+
+    QTest::newRow("sub-collections then items") << QStringList{QStringLiteral("list"), QStringLiteral("/Top")} << topCollections + topItems;
+    QTest::newRow("by ID") << QStringList{QStringLiteral("list"), QStringLiteral("{Top}")} << topCollections + topItems;
+    QTest::newRow("by URL") << QStringList{QStringLiteral("list"), QStringLiteral("corvane://?collection={Top}")} << topCollections + topItems;
+    QTest::newRow("path with a trailing slash") << QStringList{QStringLiteral("list"), QStringLiteral("/Top/")} << topCollections + topItems;
+    QTest::newRow("abbreviated command") << QStringList{QStringLiteral("li"), QStringLiteral("/Top")} << topCollections + topItems;
+    QTest::newRow("further arguments are ignored")
+        << QStringList{QStringLiteral("list"), QStringLiteral("/Top"), QStringLiteral("/Empty")} << topCollections + topItems;
+    QTest::newRow("collections only") << QStringList{QStringLiteral("list"), QStringLiteral("-c"), QStringLiteral("/Top")} << topCollections;
+    QTest::newRow("items only") << QStringList{QStringLiteral("list"), QStringLiteral("--items"), QStringLiteral("/Top")} << topItems;
+    QTest::newRow("both options") << QStringList{QStringLiteral("list"), QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("/Top")}
+                                  << topCollections + topItems;
+    QTest::newRow("recursive, relative paths in ID order")
+        << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("/Top")} << topRecursive;
+    QTest::newRow("recursive one level down")
+        << QStringList{QStringLiteral("list"), QStringLiteral("--recursive"), QStringLiteral("--collections"), QStringLiteral("/Top/Beta")}
+        << QStringLiteral("Collection {Beta} (\"Beta\") has 1 recursive sub-collection:\n"
+                          "  Deep\n");
+    QTest::newRow("recursive without descendants")
+        << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("/Empty")} << emptyCollections;
+    QTest::newRow("root as slash, recursive") << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("/")}
+                                              << rootRecursive;
+    QTest::newRow("root as 0, recursive") << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("0")}
+                                          << rootRecursive;
+    QTest::newRow("root") << QStringList{QStringLiteral("list"), QStringLiteral("/")}
+                          << QStringLiteral("Collection 0 (root) has 4 sub-collections:\n"
+                                            "  Top\n"
+                                            "  Folders\n"
+                                            "  Empty\n"
+                                            "  Wide\n"
+                                            "Collection 0 (root) cannot contain items\n");
+    QTest::newRow("sub-collections only, hidden ones too")
+        << QStringList{QStringLiteral("list"), QStringLiteral("/Folders")}
+        << QStringLiteral("Collection {Folders} (\"Folders\") has 2 sub-collections:\n"
+                          "  Inner\n"
+                          "  Secret\n")
+            + foldersNoItems;
+    QTest::newRow("items only where none can be") << QStringList{QStringLiteral("list"), QStringLiteral("-i"), QStringLiteral("/Folders")}
+                                                  << foldersNoItems;
+    QTest::newRow("empty") << QStringList{QStringLiteral("list"), QStringLiteral("/Empty")} << emptyCollections + emptyItems;
+    QTest::newRow("empty, collections only") << QStringList{QStringLiteral("list"), QStringLiteral("-c"), QStringLiteral("/Empty")}
+                                             << emptyCollections;
+    QTest::newRow("empty, items only") << QStringList{QStringLiteral("list"), QStringLiteral("-i"), QStringLiteral("/Empty")} << emptyItems;
+
+    const QString collectionHeader = QStringLiteral("  ID        Name  \n");
+    const QString itemHeader = QStringLiteral("  ID        MIME type             Size        Modification Time  \n");
+    QTest::newRow("details") << QStringList{QStringLiteral("list"), QStringLiteral("-l"), QStringLiteral("/Top")}
+                             << QStringLiteral("Collection {Top} (\"Top\") has 2 sub-collections:\n") + collectionHeader
+            + QStringLiteral("  {Beta:8}  Beta  \n"
+                             "  {Alpha:8}  Alpha  \n"
+                             "Collection {Top} (\"Top\") has 2 items:\n")
+            + itemHeader
+            + QStringLiteral("  {note:8}  text/plain            {note.size:10}  {note.time}  \n"
+                             "  {mail:8}  message/rfc822        {mail.size:10}  {mail.time}  \n");
+    QTest::newRow("details, recursive")
+        << QStringList{QStringLiteral("list"), QStringLiteral("--details"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("/Top")}
+        << QStringLiteral("Collection {Top} (\"Top\") has 3 recursive sub-collections:\n") + collectionHeader
+            + QStringLiteral("  {Beta:8}  Beta  \n"
+                             "  {Deep:8}  Beta/Deep  \n"
+                             "  {Alpha:8}  Alpha  \n");
+    QTest::newRow("details, long values push the columns")
+        << QStringList{QStringLiteral("list"), QStringLiteral("-l"), QStringLiteral("/Wide")}
+        << QStringLiteral("Collection {Wide} (\"Wide\") has 1 sub-collection:\n") + collectionHeader + QStringLiteral("  {Long:8}  ") + longName
+            + QStringLiteral("  \n"
+                             "Collection {Wide} (\"Wide\") has 1 item:\n")
+            + itemHeader + QStringLiteral("  {odd:8}  ") + longMimeType + QStringLiteral("  {odd.size}  {odd.time}  \n");
+    QTest::newRow("details of nothing")
+        << QStringList{QStringLiteral("list"), QStringLiteral("-l"), QStringLiteral("/Empty")} << emptyCollections + emptyItems;
+}
+
+void ListCommandTest::listing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+
+    const ClientRun run = m_harness->run(fillIn(arguments, m_values));
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.outText(), fillIn(out, m_values));
+    QCOMPARE(run.status, 0);
+}
+
+void ListCommandTest::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    const QString recursiveRefused = QStringLiteral("corvaneclient (error): Recursive list can only be used for collections\n");
+    QTest::newRow("missing argument") << QStringList{QStringLiteral("list")} << 1
+                                      << QStringLiteral("corvaneclient (error): Missing collection argument, see 'corvaneclient help list'\n");
+    QTest::newRow("recursive alone") << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("/Top")} << 1 << recursiveRefused;
+    QTest::newRow("recursive with items")
+        << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-i"), QStringLiteral("/Top")} << 1 << recursiveRefused;
+    QTest::newRow("recursive with both")
+        << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("/Top")} << 1
+        << recursiveRefused;
+    QTest::newRow("invalid argument")
+        << QStringList{QStringLiteral("list"), QStringLiteral("Top")} << 1
+        << QStringLiteral("corvaneclient (error): Invalid collection/item argument 'Top', Unknown Corvane collection format 'Top'\n");
+    QTest::newRow("URL of another scheme")
+        << QStringList{QStringLiteral("list"), QStringLiteral("http://example.org/")} << 1
+        << QStringLiteral("corvaneclient (error): Invalid collection/item argument 'http://example.org/', "
+                          "Unknown Corvane collection format 'http://example.org/'\n");
+    QTest::newRow("unknown ID") << QStringList{QStringLiteral("list"), QStringLiteral("999999")} << 2
+                                << QStringLiteral("corvaneclient (error): No collection with ID 999999\n");
+    QTest::newRow("unknown path") << QStringList{QStringLiteral("list"), QStringLiteral("/Nowhere")} << 2
+                                  << QStringLiteral("corvaneclient (error): No collection with the path '/Nowhere'\n");
+    QTest::newRow("unknown path below a collection")
+        << QStringList{QStringLiteral("list"), QStringLiteral("-c"), QStringLiteral("/Top/Beta/Nowhere")} << 2
+        << QStringLiteral("corvaneclient (error): No collection with the path '/Top/Beta/Nowhere'\n");
+}
+
+void ListCommandTest::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    const ClientRun run = m_harness->run(arguments);
+    QCOMPARE(run.errText(), err);
+    QCOMPARE(run.outText(), QString());
+    QCOMPARE(run.status, status);
+}
+
+QTEST_GUILESS_MAIN(ListCommandTest)
+#include "tst_listcommand.moc"
