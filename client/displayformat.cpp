@@ -11,5 +11,7 @@ QString DisplayFormat::dataSize(qint64 bytes)
 
 QString DisplayFormat::time(const QDateTime &time)
 {
-    return time.toString(Qt::TextDate) + QLatin1String(" UTC");
+    // Qt's text date form, spelt out: Qt::TextDate names the zone of a UTC time itself
+    // ("... GMT"), which would put two zone names on the line.
+    return QLocale::c().toString(time.toUTC(), QStringLiteral("ddd MMM d HH:mm:ss yyyy")) + QLatin1String(" UTC");
 }

@@ -9,6 +9,6 @@ class QString;
 namespace DisplayFormat {
 // Returns `bytes` in the system locale's data-size form with IEC units and 2 decimals.
 QString dataSize(qint64 bytes);
-// Returns `time` in Qt's text date form followed by " UTC" (the store keeps times in UTC).
+// Returns `time` as UTC clock time in Qt's text date form followed by " UTC".
 QString time(const QDateTime &time);
 }

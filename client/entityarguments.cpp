@@ -35,6 +35,12 @@ Corvane::Collection collectionFromArgument(const QString &argument)
     return Corvane::Collection();
 }
 
+bool isItemUrl(const QString &argument)
+{
+    const QUrl url = storageUrl(argument);
+    return !url.isEmpty() && Corvane::Item::fromUrl(url).isValid();
+}
+
 Corvane::Item itemFromArgument(const QString &argument, bool report)
 {
     bool isNumber = false;

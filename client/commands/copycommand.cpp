@@ -115,8 +115,10 @@ void CopyCommand::onSourceResolved(VJob *job)
     const QString sourceArg = sourceArgument(job);
 
     if (job->error() != VJob::NoError) {
-        // Only an argument that names no collection may name an item instead.
-        const Corvane::Item item = job->error() == Corvane::Job::Unknown ? itemFromArgument(sourceArg, false) : Corvane::Item();
+        // Only an argument that names no collection may name an item instead, and an item URL
+        // never names a collection.
+        const bool mayBeItem = job->error() == Corvane::Job::Unknown || isItemUrl(sourceArg);
+        const Corvane::Item item = mayBeItem ? itemFromArgument(sourceArg, false) : Corvane::Item();
         if (item.isValid()) {
             watchSourceJob(new Corvane::ItemFetchJob(item, this), sourceArg, &CopyCommand::onItemsFetched);
             return;

@@ -47,8 +47,12 @@ AbstractCommand::Error DeleteCommand::prepare(QCommandLineParser &parser)
         return BadUsage;
     }
     m_entityArgument = arguments.first();
-    // Also when the item option is set: the argument has to pass the collection syntax test,
-    // so an item URL is refused here.
+    // An item URL names an item and nothing else; every other argument has to pass the
+    // collection syntax test, also with the item option.
+    if (!wantCollection && isItemUrl(m_entityArgument)) {
+        m_itemUrl = true;
+        return Ok;
+    }
     return makeResolveJob(m_entityArgument) ? Ok : BadUsage;
 }
 
@@ -59,7 +63,7 @@ void DeleteCommand::start()
         Q_EMIT finished(Failed);
         return;
     }
-    if (wantItem) {
+    if (wantItem || m_itemUrl) {
         handleAsItem();
         return;
     }

@@ -42,4 +42,5 @@ private:
     // The deletion while it runs; the job deletes itself once it has reported.
     QPointer<Corvane::CollectionDeleteJob> m_collectionDeleteJob;
     QString m_entityArgument;
+    bool m_itemUrl = false;
 };

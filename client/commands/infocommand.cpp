@@ -103,7 +103,7 @@ void InfoCommand::infoForNext()
     m_item.reset();
     m_statistics.reset();
 
-    if (wantItem) {
+    if (wantItem || (!wantCollection && isItemUrl(currentArgument))) {
         fetchItem();
         return;
     }

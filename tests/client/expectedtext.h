@@ -4,6 +4,7 @@
 // remote IDs, times, sizes): "{key}" stands for the value of `key`, "{key:8}" for that value
 // left-justified to 8 columns the way the client pads table cells (longer values stay whole).
 
+#include <QDateTime>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -39,6 +40,13 @@ inline QString dataSize(qint64 bytes)
     QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     return locale.formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
+}
+
+// Returns a stored modification time as the client shows it: the UTC clock time in Qt's
+// text date form ("Tue Dec 1 09:05:03 2026"), then " UTC", with no other zone name.
+inline QString modificationTime(const QDateTime &stored)
+{
+    return QLocale::c().toString(stored.toUTC(), QStringLiteral("ddd MMM d HH:mm:ss yyyy")) + QLatin1String(" UTC");
 }
 
 inline QStringList fillIn(const QStringList &texts, const QHash<QString, QString> &values)

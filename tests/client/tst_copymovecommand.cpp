@@ -146,6 +146,8 @@ void CopyMoveCommandTest::transfer_data()
                                   << hToEmpty;
     QTest::newRow("move an item") << move << words({"{h}", "/Empty"}) << lines({"Moving 1 item", "No more sources to process"}) << 0
                                   << hToEmpty;
+    QTest::newRow("move an item by URL") << move << words({"corvane://?item={h}", "/Empty"})
+                                         << lines({"Moving 1 item", "No more sources to process"}) << 0 << hToEmpty;
     QTest::newRow("ID of a collection and an item is the collection")
         << copy << words({"{Top}", "/Empty"}) << lines({R"(Copying collection {Top} ("Top") -> {Empty} ("Empty"))", "No more sources to process"})
         << 0 << Relocations{{QStringLiteral("/Top/"), QStringLiteral("/Empty/Top/")}};
@@ -276,9 +278,9 @@ void CopyMoveCommandTest::transfer_data()
                                        << lines({"!Cannot resolve source 'Top', Unknown Corvane collection format 'Top'", "No more sources to process"})
                                        << 2 << Relocations();
     // Only a source that fails as a collection with "does not exist" is tried as an item.
-    QTest::newRow("item URL as a source")
-        << copy << words({"corvane://?item={h}", "/Empty"})
-        << lines({"!Cannot resolve source 'corvane://?item={h}', Unknown Corvane collection format 'corvane://?item={h}'",
+    QTest::newRow("tag URL as a source")
+        << copy << words({"corvane://?tag=1", "/Empty"})
+        << lines({"!Cannot resolve source 'corvane://?tag=1', Unknown Corvane collection format 'corvane://?tag=1'",
                   "No more sources to process"})
         << 2 << Relocations();
     QTest::newRow("ID of nothing as a source")

@@ -59,6 +59,9 @@ void DeleteCommandTest::deletion_data()
         << args({"{Top}"}) << collectionDeleted << QString() << 0 << args({"/Top/"});
     QTest::newRow("item option never looks for a collection") << args({"-i", "{Top}"}) << itemDeleted << QString() << 0 << args({"/Top/a"});
     QTest::newRow("item option with an item's ID") << args({"--item", "{h}"}) << itemDeleted << QString() << 0 << args({"/Other/h"});
+    // An item URL, as info shows it, names the item with or without the item option.
+    QTest::newRow("item URL") << args({"corvane://?item={h}"}) << itemDeleted << QString() << 0 << args({"/Other/h"});
+    QTest::newRow("item option with an item URL") << args({"-i", "corvane://?item={h}"}) << itemDeleted << QString() << 0 << args({"/Other/h"});
 
     QTest::newRow("dry run of a collection") << args({"-n", "/Top"}) << collectionDeleted << QString() << 0 << QStringList();
     QTest::newRow("dry run of an item") << args({"--dryrun", "{h}"}) << QString() << QString() << 0 << QStringList();
@@ -72,9 +75,8 @@ void DeleteCommandTest::deletion_data()
     QTest::newRow("a word") << args({"Top"}) << QString()
                             << errorLine(QStringLiteral("Invalid collection/item argument 'Top', Unknown Corvane collection format 'Top'"))
                             << 1 << QStringList();
-    // The argument has to pass the collection syntax test even for an item.
-    QTest::newRow("item URL")
-        << args({"-i", "corvane://?item={h}"}) << QString()
+    QTest::newRow("collection option with an item URL")
+        << args({"-c", "corvane://?item={h}"}) << QString()
         << errorLine(QStringLiteral("Invalid collection/item argument 'corvane://?item={h}', Unknown Corvane collection format 'corvane://?item={h}'"))
         << 1 << QStringList();
     QTest::newRow("collection option with an item's ID") << args({"-c", "{h}"}) << QString()

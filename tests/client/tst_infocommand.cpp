@@ -196,7 +196,7 @@ void InfoCommandTest::recordStored(const QString &key, const Corvane::Collection
         const QString itemKey = m_itemKeys.value(item.id());
         QVERIFY(!itemKey.isEmpty());
         m_values.insert(itemKey, QString::number(item.id()));
-        m_values.insert(itemKey + QLatin1String(".time"), item.modificationTime().toString(Qt::TextDate) + QLatin1String(" UTC"));
+        m_values.insert(itemKey + QLatin1String(".time"), ExpectedText::modificationTime(item.modificationTime()));
         m_values.insert(itemKey + QLatin1String(".revision"), QString::number(item.revision()));
         m_values.insert(itemKey + QLatin1String(".rid"), item.remoteId());
         m_values.insert(itemKey + QLatin1String(".size"), dataSize(item.size()));
@@ -261,6 +261,8 @@ void InfoCommandTest::blocks_data()
     QTest::newRow("item with tags") << info + QStringList{QStringLiteral("-i"), QStringLiteral("corvane://?item={tagged}")} << tagged << QString()
                                     << 0;
     QTest::newRow("item fallback") << info + QStringList{QStringLiteral("{plain}")} << plain << QString() << 0;
+    // The URL info itself shows for an item works without the item option.
+    QTest::newRow("item URL") << info + QStringList{QStringLiteral("corvane://?item={tagged}")} << tagged << QString() << 0;
     QTest::newRow("collection then item") << info + QStringList{QStringLiteral("/Top"), QStringLiteral("{plain}")} << top + QLatin1Char('\n') + plain
                                           << QString() << 0;
     // With the item option a collection's ID names the item that has it.

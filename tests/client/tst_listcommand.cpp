@@ -101,7 +101,7 @@ void ListCommandTest::addItem(const QString &key, const Corvane::Collection &col
         if (item.payloadData() == payload) {
             m_values.insert(key, QString::number(item.id()));
             m_values.insert(key + QLatin1String(".size"), dataSize(item.size()));
-            m_values.insert(key + QLatin1String(".time"), item.modificationTime().toString(Qt::TextDate) + QLatin1String(" UTC"));
+            m_values.insert(key + QLatin1String(".time"), ExpectedText::modificationTime(item.modificationTime()));
         }
     }
     QVERIFY(m_values.contains(key));
