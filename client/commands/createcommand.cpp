@@ -73,7 +73,9 @@ AbstractCommand::Error CreateCommand::prepare(QCommandLineParser &parser)
             return BadUsage;
         }
         m_newName = argument.mid(slash + 1);
-        m_parentArgument = argument.left(slash);
+        // "/Name" lies directly below the root: its parent is "/", not an empty argument
+        // that no collection could ever match.
+        m_parentArgument = slash == 0 ? QString(pathDelimiter) : argument.left(slash);
     }
     if (m_newName.isEmpty()) {
         reportUsageError(i18nc("@info:shell", "New collection name not specified"));

@@ -156,6 +156,8 @@ void CreateCommandTest::create_data()
                                  << 0 << QStringLiteral("/Top/Sub/New/") << defaultTypes;
     QTest::newRow("parent URL") << words({"-p", "corvane://?collection={inbox}", "spam"}) << createdLine(QStringLiteral("/Mail/inbox/spam"))
                                 << QString() << 0 << QStringLiteral("/Mail/inbox/spam/") << mailTypes;
+    QTest::newRow("top-level path") << words({"/New"}) << createdLine(QStringLiteral("/New")) << QString() << 0
+                                    << QStringLiteral("/New/") << defaultTypes;
     QTest::newRow("parent root as slash") << words({"-p", "/", "New"}) << createdLine(QStringLiteral("/New")) << QString() << 0
                                           << QStringLiteral("/New/") << defaultTypes;
     QTest::newRow("parent root as 0") << words({"-p", "0", "New"}) << createdLine(QStringLiteral("/New")) << QString() << 0
@@ -213,9 +215,6 @@ void CreateCommandTest::create_data()
     QTest::newRow("empty name with parent") << words({"-p", "{Mail}", ""}) << QString()
                                             << errorLine(QStringLiteral("New collection name not specified, see 'corvaneclient help create'"))
                                             << 1 << QString() << QStringList();
-    QTest::newRow("one-component path leaves no parent")
-        << words({"/New"}) << QString() << errorLine(QStringLiteral("Invalid collection/item argument '', Unknown Corvane collection format ''"))
-        << 1 << QString() << QStringList();
     QTest::newRow("parent that is a word")
         << words({"-p", "Mail", "drafts"}) << QString()
         << errorLine(QStringLiteral("Invalid collection/item argument 'Mail', Unknown Corvane collection format 'Mail'")) << 1 << QString()
