@@ -1,0 +1,188 @@
+#include "vxmlguiclient.h"
+
+#include "vactioncollection.h"
+#include "vxmlguifactory.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Returns the path of the description file `file` for `component`, or an empty string.
+QString locateXmlFile(const QString &file, const QString &component)
+{
+    if (file.startsWith(u':') || QFileInfo(file).isAbsolute()) {
+        return QFile::exists(file) ? file : QString();
+    }
+    const QString relative = QStringLiteral("vxmlgui5/") + component + u'/' + file;
+    const QString resource = u":/" + relative;
+    if (QFile::exists(resource)) {
+        return resource;
+    }
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+}
+
+} // namespace
+
+VXmlGuiClient::VXmlGuiClient()
+    : m_actionCollection(std::make_unique<VActionCollection>())
+{
+}
+
+VXmlGuiClient::~VXmlGuiClient()
+{
+    if (m_factory) {
+        m_factory->removeClient(this);
+    }
+    if (m_parent) {
+        m_parent->m_children.removeOne(this);
+    }
+    for (VXmlGuiClient *child : std::as_const(m_children)) {
+        child->m_parent = nullptr;
+    }
+}
+
+VActionCollection *VXmlGuiClient::actionCollection() const
+{
+    return m_actionCollection.get();
+}
+
+QString VXmlGuiClient::componentName() const
+{
+    return m_componentName.isEmpty() ? QCoreApplication::applicationName() : m_componentName;
+}
+
+void VXmlGuiClient::setComponentName(const QString &componentName)
+{
+    m_componentName = componentName;
+}
+
+bool VXmlGuiClient::setXMLFile(const QString &file)
+{
+    const QString path = locateXmlFile(file, componentName());
+    QFile device(path);
+    if (path.isEmpty() || !device.open(QIODevice::ReadOnly)) {
+        qWarning("VXmlGuiClient: cannot find the GUI description %s for %s", qPrintable(file), qPrintable(componentName()));
+        m_xmlFile.clear();
+        setDocument(QString(), QString());
+        return false;
+    }
+    m_xmlFile = path;
+    return setDocument(QString::fromUtf8(device.readAll()), path);
+}
+
+bool VXmlGuiClient::setXML(const QString &document)
+{
+    m_xmlFile.clear();
+    return setDocument(document, QStringLiteral("<string>"));
+}
+
+bool VXmlGuiClient::setDocument(const QString &text, const QString &origin)
+{
+    QDomDocument document;
+    bool ok = true;
+    if (!text.isEmpty()) {
+        QString message;
+        int line = 0;
+        int column = 0;
+        if (!document.setContent(text, &message, &line, &column)) {
+            qWarning("VXmlGuiClient: %s:%d:%d: %s", qPrintable(origin), line, column, qPrintable(message));
+            document.clear();
+            ok = false;
+        }
+    }
+    m_document = document;
+    guiChanged();
+    return ok;
+}
+
+QString VXmlGuiClient::xmlFile() const
+{
+    return m_xmlFile;
+}
+
+QDomDocument VXmlGuiClient::domDocument() const
+{
+    return m_document;
+}
+
+VXmlGuiFactory *VXmlGuiClient::factory() const
+{
+    return m_factory;
+}
+
+VXmlGuiClient *VXmlGuiClient::parentClient() const
+{
+    return m_parent;
+}
+
+QList<VXmlGuiClient *> VXmlGuiClient::childClients() const
+{
+    return m_children;
+}
+
+void VXmlGuiClient::insertChildClient(VXmlGuiClient *child)
+{
+    if (!child || child == this || child->m_parent == this) {
+        return;
+    }
+    if (child->m_parent) {
+        child->m_parent->removeChildClient(child);
+    }
+    m_children.append(child);
+    child->m_parent = this;
+    if (m_factory) {
+        m_factory->addClient(child);
+    }
+}
+
+void VXmlGuiClient::removeChildClient(VXmlGuiClient *child)
+{
+    if (!child || child->m_parent != this) {
+        return;
+    }
+    if (m_factory && child->m_factory == m_factory) {
+        m_factory->removeClient(child);
+    }
+    m_children.removeOne(child);
+    child->m_parent = nullptr;
+}
+
+void VXmlGuiClient::plugActionList(const QString &name, const QList<QAction *> &actions)
+{
+    QList<QPointer<QAction>> guarded;
+    guarded.reserve(actions.size());
+    for (QAction *action : actions) {
+        guarded.append(action);
+    }
+    m_actionLists.insert(name, guarded);
+    guiChanged();
+}
+
+void VXmlGuiClient::unplugActionList(const QString &name)
+{
+    if (m_actionLists.remove(name)) {
+        guiChanged();
+    }
+}
+
+QList<QAction *> VXmlGuiClient::actionList(const QString &name) const
+{
+    QList<QAction *> actions;
+    for (const QPointer<QAction> &action : m_actionLists.value(name)) {
+        if (action) {
+            actions.append(action);
+        }
+    }
+    return actions;
+}
+
+void VXmlGuiClient::guiChanged()
+{
+    if (m_factory) {
+        m_factory->refresh();
+    }
+}
