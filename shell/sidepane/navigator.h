@@ -31,7 +31,8 @@ public:
     ~Navigator() override;
 
     // The window whose side bar "Hide Sidebar" hides: a Velmora::MainWindow, or null when the
-    // pane does not sit in one.
+    // pane does not sit in one. The window is reached through its invokable
+    // showHideSideBar(bool), since its class is built on top of the side pane.
     void setMainWindow(VelmoraInterface::Core *mainWindow);
 
     // Shows the plugins among the given ones that want a side-pane entry. The current entry

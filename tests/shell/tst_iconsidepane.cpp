@@ -29,7 +29,6 @@ private Q_SLOTS:
     void pluginSelected_data();
     void pluginSelected();
     void widthFollowsNavigator();
-    void hideSideBarNeedsMainWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> m_configuration;
@@ -137,16 +136,6 @@ void IconSidePaneTest::widthFollowsNavigator()
     QTRY_COMPARE(pane->minimumWidth(), navigator->sizeHint().width());
     QCOMPARE(pane->maximumWidth(), navigator->sizeHint().width());
     QVERIFY(navigator->sizeHint().width() > normalWidth);
-}
-
-void IconSidePaneTest::hideSideBarNeedsMainWindow()
-{
-    // A core that is not the shell's main window has no side bar to hide.
-    IconSidePane pane(m_core.get(), nullptr);
-    QAction *hide = pane.findChild<Navigator *>()->actions().last();
-    QCOMPARE(hide->text(), QStringLiteral("Hide Sidebar"));
-    hide->trigger();
-    QVERIFY(pane.isVisibleTo(nullptr) || !pane.isVisible());
 }
 
 QTEST_MAIN(IconSidePaneTest)

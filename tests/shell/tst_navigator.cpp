@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDragMoveEvent>
+#include <QLocale>
 #include <QSignalSpy>
 
 using SidePaneTesting::TestCore;

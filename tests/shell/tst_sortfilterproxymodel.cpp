@@ -15,12 +15,12 @@ using Velmora::Navigator;
 using Velmora::SortFilterProxyModel;
 
 namespace {
-struct PluginSpec {
+struct PluginEntry {
     QString title;
     int weight;
 };
 }
-Q_DECLARE_METATYPE(QList<PluginSpec>)
+Q_DECLARE_METATYPE(QList<PluginEntry>)
 
 class SortFilterProxyModelTest : public QObject
 {
@@ -45,39 +45,39 @@ void SortFilterProxyModelTest::initTestCase()
 
 void SortFilterProxyModelTest::order_data()
 {
-    QTest::addColumn<QList<PluginSpec>>("plugins");
+    QTest::addColumn<QList<PluginEntry>>("plugins");
     QTest::addColumn<QStringList>("expectedTitles");
 
     QTest::newRow("weight before title")
-        << QList<PluginSpec>{{QStringLiteral("Alpha"), 300}, {QStringLiteral("Beta"), 100}, {QStringLiteral("Gamma"), 200}}
+        << QList<PluginEntry>{{QStringLiteral("Alpha"), 300}, {QStringLiteral("Beta"), 100}, {QStringLiteral("Gamma"), 200}}
         << QStringList{QStringLiteral("Beta"), QStringLiteral("Gamma"), QStringLiteral("Alpha")};
     QTest::newRow("negative weights first")
-        << QList<PluginSpec>{{QStringLiteral("Zero"), 0}, {QStringLiteral("Minus"), -5}}
+        << QList<PluginEntry>{{QStringLiteral("Zero"), 0}, {QStringLiteral("Minus"), -5}}
         << QStringList{QStringLiteral("Minus"), QStringLiteral("Zero")};
     QTest::newRow("equal weights by title")
-        << QList<PluginSpec>{{QStringLiteral("Notes"), 10}, {QStringLiteral("Contacts"), 10}, {QStringLiteral("Mail"), 10}}
+        << QList<PluginEntry>{{QStringLiteral("Notes"), 10}, {QStringLiteral("Contacts"), 10}, {QStringLiteral("Mail"), 10}}
         << QStringList{QStringLiteral("Contacts"), QStringLiteral("Mail"), QStringLiteral("Notes")};
     // By code points "Banana" would come first; a collator ignores case at first.
     QTest::newRow("collated, not by code point")
-        << QList<PluginSpec>{{QStringLiteral("Banana"), 1}, {QStringLiteral("apple"), 1}}
+        << QList<PluginEntry>{{QStringLiteral("Banana"), 1}, {QStringLiteral("apple"), 1}}
         << QStringList{QStringLiteral("apple"), QStringLiteral("Banana")};
     QTest::newRow("accented letter with its base letter")
-        << QList<PluginSpec>{{QStringLiteral("Zebra"), 1}, {QStringLiteral("Birne"), 1}, {QStringLiteral("Äpfel"), 1}}
+        << QList<PluginEntry>{{QStringLiteral("Zebra"), 1}, {QStringLiteral("Birne"), 1}, {QStringLiteral("Äpfel"), 1}}
         << QStringList{QStringLiteral("Äpfel"), QStringLiteral("Birne"), QStringLiteral("Zebra")};
     QTest::newRow("title only among equal weights")
-        << QList<PluginSpec>{{QStringLiteral("Beta"), 2}, {QStringLiteral("Alpha"), 2}, {QStringLiteral("Aardvark"), 3}}
+        << QList<PluginEntry>{{QStringLiteral("Beta"), 2}, {QStringLiteral("Alpha"), 2}, {QStringLiteral("Aardvark"), 3}}
         << QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Aardvark")};
 }
 
 void SortFilterProxyModelTest::order()
 {
-    QFETCH(QList<PluginSpec>, plugins);
+    QFETCH(QList<PluginEntry>, plugins);
     QFETCH(QStringList, expectedTitles);
 
     TestCore core;
     QList<VelmoraInterface::Plugin *> list;
-    for (const PluginSpec &spec : plugins) {
-        list.append(core.addPlugin(spec.title.toLower(), spec.title, spec.weight));
+    for (const PluginEntry &entry : plugins) {
+        list.append(core.addPlugin(entry.title.toLower(), entry.title, entry.weight));
     }
     Navigator navigator;
     auto *model = new Model(&navigator);
