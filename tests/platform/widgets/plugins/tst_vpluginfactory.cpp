@@ -1,3 +1,4 @@
+#include "builtplugins.h"
 #include "testgreeter.h"
 
 #include <vpluginfactory.h>
@@ -12,23 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString pluginNamespace = QStringLiteral(TEST_PLUGIN_NAMESPACE);
-
-VPluginMetaData builtEntry(const QString &id)
-{
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
-    const QList<VPluginMetaData> all = VPluginMetaData::findPlugins(pluginNamespace);
-    for (const VPluginMetaData &entry : all) {
-        if (entry.pluginId() == id) {
-            return entry;
-        }
-    }
-    return {};
-}
-
-} // namespace
+using BuiltPlugins::builtEntry;
+using BuiltPlugins::pluginNamespace;
 
 class VPluginFactoryTest : public QObject
 {

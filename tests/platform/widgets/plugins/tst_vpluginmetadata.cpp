@@ -1,3 +1,4 @@
+#include "builtplugins.h"
 #include <vpluginmetadata.h>
 
 #include <QCoreApplication>
@@ -14,7 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString pluginNamespace = QStringLiteral(TEST_PLUGIN_NAMESPACE);
+using BuiltPlugins::builtEntry;
+using BuiltPlugins::pluginNamespace;
 
 // The folder the build puts the test plugins in.
 QString builtPluginFolder()
@@ -35,18 +37,6 @@ QStringList idsAndNames(const QList<VPluginMetaData> &entries)
         result.append(entry.pluginId() + QLatin1Char(':') + entry.name());
     }
     return result;
-}
-
-VPluginMetaData builtEntry(const QString &id)
-{
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
-    const QList<VPluginMetaData> all = VPluginMetaData::findPlugins(pluginNamespace);
-    for (const VPluginMetaData &entry : all) {
-        if (entry.pluginId() == id) {
-            return entry;
-        }
-    }
-    return {};
 }
 
 } // namespace
