@@ -6,15 +6,13 @@
 // leaves every original where it was and adds exactly the copies.
 
 #include "clientharness.h"
+#include "guardedcommand.h"
 #include "sampletree.h"
 
 #include <QTest>
 
 namespace {
 const QString dangerous = QStringLiteral("CORVANECLIENT_DANGEROUS");
-const QString refusal = QStringLiteral(
-    "corvaneclient (error): Dangerous or destructive operations are not allowed\n"
-    "corvaneclient (error): Set CORVANECLIENT_DANGEROUS=\"enabled\" in environment\n");
 const QString copy = QStringLiteral("copy");
 const QString move = QStringLiteral("move");
 
@@ -346,20 +344,7 @@ void CopyMoveCommandTest::moveGuard()
     QFETCH(QString, value);
     QFETCH(QStringList, arguments);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
-    QVERIFY(harness.isValid());
-    if (set) {
-        harness.setEnvironment(dangerous, value);
-    }
-    harness.useStoreInThisProcess();
-    const QHash<QString, qint64> ids = SampleTree::build();
-    const StoreSnapshot before = StoreSnapshot::take();
-
-    const ClientRun run = harness.run(QStringList{move} + SampleTree::expand(arguments, ids));
-    QCOMPARE(run.errText(), refusal);
-    QCOMPARE(run.outText(), QString());
-    QCOMPARE(run.status, 2);
-    QCOMPARE(StoreSnapshot::take().lines(), before.lines());
+    GuardedCommand::verifyRefused(move, set, value, arguments);
 }
 
 QTEST_GUILESS_MAIN(CopyMoveCommandTest)

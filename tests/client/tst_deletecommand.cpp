@@ -3,15 +3,13 @@
 // item options, dry runs, its failures and the destructive-operation guard.
 
 #include "clientharness.h"
+#include "guardedcommand.h"
 #include "sampletree.h"
 
 #include <QTest>
 
 namespace {
 const QString dangerous = QStringLiteral("CORVANECLIENT_DANGEROUS");
-const QString refusal = QStringLiteral(
-    "corvaneclient (error): Dangerous or destructive operations are not allowed\n"
-    "corvaneclient (error): Set CORVANECLIENT_DANGEROUS=\"enabled\" in environment\n");
 const QString collectionDeleted = QStringLiteral("Collection deleted successfully\n");
 const QString itemDeleted = QStringLiteral("Item deleted successfully\n");
 
@@ -143,20 +141,7 @@ void DeleteCommandTest::dangerGuard()
     QFETCH(QString, value);
     QFETCH(QStringList, arguments);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
-    QVERIFY(harness.isValid());
-    if (set) {
-        harness.setEnvironment(dangerous, value);
-    }
-    harness.useStoreInThisProcess();
-    const QHash<QString, qint64> ids = SampleTree::build();
-    const StoreSnapshot before = StoreSnapshot::take();
-
-    const ClientRun run = harness.run(QStringList{QStringLiteral("delete")} + SampleTree::expand(arguments, ids));
-    QCOMPARE(run.errText(), refusal);
-    QCOMPARE(run.outText(), QString());
-    QCOMPARE(run.status, 2);
-    QCOMPARE(StoreSnapshot::take().lines(), before.lines());
+    GuardedCommand::verifyRefused(QStringLiteral("delete"), set, value, arguments);
 }
 
 QTEST_GUILESS_MAIN(DeleteCommandTest)
