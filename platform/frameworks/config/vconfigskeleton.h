@@ -68,6 +68,11 @@ public:
         m_reference = defaultValue;
     }
 
+    T value() const { return m_reference; }
+    // Changes the value whether or not the file marks the entry immutable; the configuration
+    // still refuses to store an immutable entry.
+    void setValue(const T &value) { m_reference = value; }
+
     void readConfig(VConfig *config) override
     {
         const VConfigGroup configGroup = config->group(group());

@@ -247,7 +247,9 @@ void TestVConfigSkeleton::immutableItemsKeepStoredValues()
     QVERIFY(!settings.isImmutable(u"Nope"_s));
 
     // The program may change the values while it runs; the file keeps the immutable ones.
-    settings.sideBarOpen = true;
+    settings.sideBarOpenItem->setValue(true);
+    QCOMPARE(settings.sideBarOpen, true);
+    QCOMPARE(settings.sideBarOpenItem->value(), true);
     settings.zoom = 3.0;
     settings.iconSize = 20;
     QVERIFY(settings.save());

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vpart.h>
+
+class QAction;
+class QListWidget;
+class QTextEdit;
+
+// A list of notes and an editor for the selected one. Changes to a note are stored when the
+// user saves it or moves on to another note; until then the note counts as modified.
+class NotesPart : public VParts::Part
+{
+    Q_OBJECT
+
+public:
+    explicit NotesPart(QObject *parent);
+
+    // Adds an empty note, stores it and opens it in the editor.
+    void addNote();
+    // Shows the notes as stored, which Quick Capture may have added to meanwhile. A change
+    // being edited stays in the editor, still unsaved.
+    void sync();
+    bool isModified() const;
+
+private:
+    void load();
+    void saveNote();
+    void deleteNote();
+    // Makes `row` the current note and shows it in the editor, without storing anything.
+    void selectRow(int row);
+    void showNote(int row);
+    void setModified(bool modified);
+    bool store();
+
+    QListWidget *const m_list;
+    QTextEdit *const m_editor;
+    QAction *const m_saveAction;
+    QAction *const m_deleteAction;
+    // The note the editor shows; -1 for none.
+    int m_editedRow = -1;
+    bool m_modified = false;
+};

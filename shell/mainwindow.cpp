@@ -1,0 +1,830 @@
+#include "mainwindow.h"
+
+#include "introductionwebenginepage.h"
+#include "introductionwebengineview.h"
+#include "prefs.h"
+#include "sidepane/iconsidepane.h"
+#include "velmora_debug.h"
+
+#include <broadcaststatus.h>
+#include <needupdateversionutils.h>
+#include <needupdateversionwidget.h>
+#include <plugin.h>
+#include <progressstatusbarwidget.h>
+#include <thememanager.h>
+#include <vaboutdata.h>
+#include <vactioncollection.h>
+#include <vactionmenu.h>
+#include <vconfiggroup.h>
+#include <vlocalizedstring.h>
+#include <vmessagebox.h>
+#include <vpart.h>
+#include <vpartmanager.h>
+#include <vpluginfactory.h>
+#include <vsharedconfig.h>
+#include <vsqueezedtextlabel.h>
+#include <vstandardaction.h>
+#include <vsycoca.h>
+#include <vtoolbar.h>
+#include <verifynewversionwidget.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDate>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Velmora {
+
+namespace {
+
+const auto pluginNamespace = u"pim6/velmora"_s;
+const auto navigatorActionList = u"navigator_actionlist"_s;
+
+// The one plugin interface version this shell speaks.
+constexpr int supportedPluginVersion = 11;
+
+VConfigGroup pluginSettings()
+{
+    return Prefs::self()->config()->group(u"Plugins"_s);
+}
+
+// The layout group of the window while `plugin` is selected.
+VConfigGroup pluginWindowSettings(const VelmoraInterface::Plugin *plugin)
+{
+    return VSharedConfig::openConfig()->group(u"MainWindow"_s + plugin->identifier());
+}
+
+VelmoraInterface::Plugin *pluginOfAction(const QAction *action)
+{
+    return action->data().value<VelmoraInterface::Plugin *>();
+}
+
+void setHelpText(QAction *action, const QString &text)
+{
+    action->setStatusTip(text);
+    action->setToolTip(text);
+    if (action->whatsThis().isEmpty()) {
+        action->setWhatsThis(text);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : VelmoraInterface::Core(nullptr, {})
+    , m_verifyNewVersion(new Trellum::VerifyNewVersionWidget(this))
+{
+    // Web engine schemes must be known before the first web view exists.
+    IntroductionWebEnginePage::registerCidScheme();
+
+    QDBusConnection::sessionBus().registerObject(u"/VelmoraInterface"_s, this, QDBusConnection::ExportScriptableSlots);
+
+    initGUI();
+    initObject();
+
+    const int sidePaneWidth = m_sidePane->sizeHint().width();
+    m_sidePane->setMaximumWidth(sidePaneWidth);
+    m_sidePane->setMinimumWidth(sidePaneWidth);
+
+    plugSwitchActions();
+
+    applyMainWindowSettings(VSharedConfig::openConfig()->group(u"MainWindow"_s));
+    setAutoSaveSettings(u"MainWindow"_s, true);
+
+    m_showMenuBarAction->setChecked(Prefs::showMenuBar());
+    slotToggleMenubar(true);
+}
+
+MainWindow::~MainWindow()
+{
+    const VSharedConfig::Ptr config = VSharedConfig::openConfig();
+    if (m_currentPlugin) {
+        VConfigGroup group = pluginWindowSettings(m_currentPlugin);
+        saveMainWindowSettings(group);
+    }
+    createGUI(nullptr);
+    saveSettings();
+    Prefs::self()->save();
+    config->sync();
+
+    delete m_sidePane;
+    m_sidePane = nullptr;
+    // Deleting a plugin deletes its part; no current plugin may point at it meanwhile.
+    m_currentPlugin = nullptr;
+    const QList<VelmoraInterface::Plugin *> plugins = std::exchange(m_plugins, {});
+    qDeleteAll(plugins);
+}
+
+void MainWindow::initGUI()
+{
+    initWidgets();
+    setupActions();
+    // The description is the shell's, whatever the application object is called.
+    setComponentName(u"velmora"_s);
+    setXMLFile(u"velmoraui.rc"_s);
+    setStandardToolBarMenuEnabled(true);
+    createGUI(nullptr);
+
+    if (VToolBar *navigatorToolBar = findToolBar("navigatorToolBar")) {
+        navigatorToolBar->setLayoutDirection(layoutDirection() == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight);
+        navigatorToolBar->setMinimumWidth(navigatorToolBar->sizeHint().width());
+    } else {
+        qCCritical(VELMORA_LOG) << "Unable to find navigatorToolBar, probably velmoraui.rc is missing";
+    }
+}
+
+void MainWindow::initWidgets()
+{
+    auto *centralWidget = new QWidget(this);
+    auto *layout = new QVBoxLayout(centralWidget);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    setCentralWidget(centralWidget);
+
+    if (Trellum::NeedUpdateVersionUtils::checkVersion()) {
+        const auto status = Trellum::NeedUpdateVersionUtils::obsoleteVersionStatus(u"25.07.03"_s, QDate::currentDate());
+        if (status != Trellum::NeedUpdateVersionUtils::ObsoleteVersion::NotObsoleteYet) {
+            auto *banner = new Trellum::NeedUpdateVersionWidget(centralWidget);
+            layout->addWidget(banner);
+            banner->setObsoleteVersion(status);
+        }
+    }
+
+    m_splitter = new QSplitter(centralWidget);
+    layout->addWidget(m_splitter);
+    connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::slotSplitterMoved);
+
+    m_sidePane = new IconSidePane(this, m_splitter);
+    m_splitter->addWidget(m_sidePane);
+    connect(m_sidePane, &SidePaneBase::pluginSelected, this,
+            qOverload<VelmoraInterface::Plugin *>(&MainWindow::selectPlugin));
+
+    m_partsStack = new QStackedWidget(m_splitter);
+    m_splitter->addWidget(m_partsStack);
+    m_partsStack->layout()->setSpacing(0);
+    initAboutScreen();
+    paintAboutScreen(u"loading_velmora.html"_s, {});
+
+    auto *progress = new VPIM::ProgressStatusBarWidget(statusBar(), this);
+    m_statusLabel = new VSqueezedTextLabel(i18nc("@info:status", " Initializing..."), statusBar());
+    m_statusLabel->setTextElideMode(Qt::ElideRight);
+    m_statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusBar()->addWidget(m_statusLabel, 10);
+    statusBar()->addPermanentWidget(progress->littleProgress(), 0);
+
+    m_splitter->setCollapsible(1, false);
+}
+
+void MainWindow::initAboutScreen()
+{
+    auto *introductionBox = new QWidget(m_partsStack);
+    auto *layout = new QHBoxLayout(introductionBox);
+    layout->setContentsMargins({});
+    m_partsStack->addWidget(introductionBox);
+    m_partsStack->setCurrentWidget(introductionBox);
+    m_introductionView = new IntroductionWebEngineView(introductionBox);
+    layout->addWidget(m_introductionView);
+}
+
+void MainWindow::paintAboutScreen(const QString &templateName, const QVariantHash &pageData)
+{
+    const Themara::ThemeManager manager(u"splashPage"_s, u"splash.theme"_s, nullptr, u"lettrino/about/"_s, QString(), nullptr);
+    const Themara::Theme theme = manager.theme(u"default"_s);
+    if (!theme.isValid()) {
+        qCDebug(VELMORA_LOG) << "Theme error: failed to find splash theme";
+        return;
+    }
+    m_introductionView->setHtml(theme.render(templateName, pageData, QByteArrayLiteral("velmora")),
+                                QUrl::fromLocalFile(theme.absolutePath() + u'/'));
+}
+
+QVariantHash MainWindow::introductionData()
+{
+    const auto link = [](const QString &url, const QString &icon, const QString &title, const QString &subtext) {
+        return QVariantHash{{u"url"_s, url}, {u"icon"_s, icon}, {u"title"_s, title}, {u"subtext"_s, subtext}};
+    };
+    const QVariantList links{
+        link(u"exec:/help?org.zuq.velmora"_s, u"help-contents"_s, i18n("Read Manual"),
+             i18n("Learn more about Velmora and its components")),
+        link(u"https://apps.zuq.org/velmora/"_s, u"velmora"_s, i18n("Visit Velmora Website"),
+             i18n("Access online resources and tutorials")),
+        link(u"exec:/enrolla"_s, u"tools-wizard"_s, i18n("Setup your Accounts"), i18n("Prepare Velmora for use")),
+    };
+    return {
+        {u"icon"_s, u"velmora"_s},
+        {u"name"_s, i18n("Velmora")},
+        {u"subtitle"_s, i18n("The Zuq Personal Information Management Suite.")},
+        {u"version"_s, VAboutData::applicationData().version()},
+        {u"links"_s, links},
+    };
+}
+
+void MainWindow::setupActions()
+{
+    VStandardAction::quit(this, &MainWindow::slotQuit, actionCollection());
+
+    m_newActions = new VActionMenu(i18nc("@title:menu create new pim items (message,calendar,to-do,etc.)", "New"), this);
+    actionCollection()->addAction(u"action_new"_s, m_newActions);
+    VActionCollection::setDefaultShortcuts(m_newActions, QKeySequence::keyBindings(QKeySequence::New));
+    connect(m_newActions, &QAction::triggered, this, &MainWindow::slotNewClicked);
+
+    auto *introduction = new QAction(QIcon::fromTheme(u"velmora"_s), i18nc("@action:inmenu", "&Velmora Introduction"), this);
+    actionCollection()->addAction(u"help_introduction"_s, introduction);
+    introduction->setWhatsThis(i18nc("@info:whatsthis", "Choose this option to see the Velmora Introduction page."));
+    setHelpText(introduction, i18nc("@info:status", "Show the Velmora Introduction page"));
+    connect(introduction, &QAction::triggered, this, &MainWindow::slotShowIntroduction);
+
+    m_showHideSideBarAction = new QAction(QIcon::fromTheme(u"zoom-fit-width"_s), i18nc("@action:inmenu", "Show Sidebar"), this);
+    actionCollection()->addAction(u"hide_show_sidebar"_s, m_showHideSideBarAction);
+    VActionCollection::setDefaultShortcut(m_showHideSideBarAction, QKeySequence(Qt::Key_F9));
+    m_showHideSideBarAction->setCheckable(true);
+    m_showHideSideBarAction->setChecked(Prefs::sideBarOpen());
+    m_showHideSideBarAction->setWhatsThis(i18nc("@info:whatsthis", "Allows you to show or hide the component sidebar as desired."));
+    setHelpText(m_showHideSideBarAction, i18nc("@info:status", "Hide/Show the component sidebar"));
+    connect(m_showHideSideBarAction, &QAction::triggered, this, &MainWindow::slotShowHideSideBar);
+
+    m_fullScreenAction = VStandardAction::fullScreen(this, &MainWindow::slotFullScreen, this, actionCollection());
+    VActionCollection::setDefaultShortcut(m_fullScreenAction, QKeySequence(Qt::Key_F11));
+
+    m_showMenuBarAction = VStandardAction::create(VStandardAction::ShowMenubar, actionCollection());
+    connect(m_showMenuBarAction, &QAction::triggered, this, &MainWindow::slotToggleMenubar);
+
+    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows,
+                                     u"https://apps.zuq.org/velmora/download/windows/"_s);
+    actionCollection()->addAction(u"verify_check_version"_s, m_verifyNewVersion->verifyNewVersionAction());
+}
+
+void MainWindow::initObject()
+{
+    if (!VSycoca::isAvailable()) {
+        qCDebug(VELMORA_LOG) << "Trying to create vsycoca...";
+        VSycoca::self()->ensureCacheValid();
+        if (!VSycoca::isAvailable()) {
+            qFatal("VSycoca unavailable. Velmora will be unable to find plugins.");
+        }
+    }
+    m_pluginMetaData = VPluginMetaData::findPlugins(pluginNamespace, [](const VPluginMetaData &metaData) {
+        return metaData.rawData().value(u"X-ZUQ-VelmoraPluginVersion"_s).toInt(0) == supportedPluginVersion;
+    });
+
+    m_partManager = new VParts::PartManager(this);
+    connect(m_partManager, &VParts::PartManager::activePartChanged, this, &MainWindow::slotActivePartChanged);
+
+    loadPlugins();
+    m_sidePane->updatePlugins();
+    loadSettings();
+    statusBar()->show();
+    slotShowStatusMsg(QString());
+    connect(Trellum::BroadcastStatus::instance(), &Trellum::BroadcastStatus::statusMsg, this, &MainWindow::slotShowStatusMsg);
+
+    activateInitialPluginModule();
+
+    const QString version = VAboutData::applicationData().version();
+    if (Prefs::lastVersionSeen() == version) {
+        selectPlugin(m_currentPlugin);
+    }
+    paintAboutScreen(u"introduction_velmora.html"_s, introductionData());
+    Prefs::setLastVersionSeen(version);
+}
+
+bool MainWindow::isPluginEnabled(const VPluginMetaData &metaData) const
+{
+    return pluginSettings().readEntry(metaData.pluginId() + u"Enabled"_s, metaData.isEnabledByDefault());
+}
+
+void MainWindow::loadPlugins()
+{
+    QList<VelmoraInterface::Plugin *> plugins;
+    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
+        if (!isPluginEnabled(metaData)) {
+            continue;
+        }
+        if (VelmoraInterface::Plugin *loaded = pluginFromName(metaData.pluginId())) {
+            loaded->reloadConfig();
+            continue;
+        }
+        qCDebug(VELMORA_LOG) << "Loading Plugin:" << metaData.name();
+        const auto result = VPluginFactory::instantiatePlugin<VelmoraInterface::Plugin>(metaData, this);
+        if (!result) {
+            qCWarning(VELMORA_LOG) << "Error loading plugin" << metaData.fileName() << result.errorText;
+            continue;
+        }
+        VelmoraInterface::Plugin *plugin = result.plugin;
+        plugin->setIdentifier(metaData.pluginId());
+        plugin->setTitle(metaData.name());
+        plugin->setIcon(metaData.iconName());
+
+        const QString libraryName = metaData.value(u"X-ZUQ-VelmoraPartLibraryName"_s);
+        const QString executableName = metaData.value(u"X-ZUQ-VelmoraPartExecutableName"_s);
+        const QJsonObject rawData = metaData.rawData();
+        if (rawData.value(u"X-ZUQ-VelmoraPartLoadOnStart"_s).toBool(false)) {
+            m_delayedPreload.append(plugin);
+        }
+        plugin->setShowInSideBar(rawData.value(u"X-ZUQ-VelmoraPluginHasPart"_s).toBool(true));
+        qCDebug(VELMORA_LOG) << "LIBNAMEPART:" << libraryName;
+        plugin->setPartLibraryName(libraryName.toUtf8());
+        plugin->setExecutableName(executableName);
+        plugins.append(plugin);
+    }
+
+    std::stable_sort(plugins.begin(), plugins.end(), pluginWeightLessThan);
+    for (VelmoraInterface::Plugin *plugin : std::as_const(plugins)) {
+        const QList<QAction *> newActions = plugin->newActions();
+        for (QAction *action : newActions) {
+            qCDebug(VELMORA_LOG) << "Plugging new action" << action->objectName();
+            m_newActions->addAction(action);
+        }
+        addPlugin(plugin);
+    }
+
+    std::stable_sort(m_plugins.begin(), m_plugins.end(), pluginWeightLessThan);
+    std::stable_sort(m_pluginActions.begin(), m_pluginActions.end(), pluginActionWeightLessThan);
+    updateShortcuts();
+    m_newActions->setEnabled(!m_plugins.isEmpty());
+}
+
+void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
+{
+    m_plugins.append(plugin);
+    if (plugin->showsInSideBar()) {
+        auto *action = new QAction(QIcon::fromTheme(plugin->icon()), plugin->title());
+        action->setCheckable(true);
+        action->setWhatsThis(i18nc("@info:whatsthis", "Switch to plugin %1", plugin->title()));
+        action->setData(QVariant::fromValue(plugin));
+        connect(action, &QAction::triggered, this, [this, action, identifier = plugin->identifier()] {
+            slotActionTriggered(action, identifier);
+        });
+        actionCollection()->addAction(plugin->identifier(), action);
+        m_pluginActions.append(action);
+        m_pluginActionMap.insert(plugin, action);
+    }
+    insertChildClient(plugin);
+}
+
+bool MainWindow::removePlugin(const QString &name)
+{
+    const auto found = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [&name](const VelmoraInterface::Plugin *plugin) {
+        return plugin->identifier() == name;
+    });
+    if (found == m_plugins.cend()) {
+        qCDebug(VELMORA_LOG) << "Plugin not found" << name;
+        return false;
+    }
+    VelmoraInterface::Plugin *plugin = *found;
+    const QList<QAction *> newActions = plugin->newActions();
+    for (QAction *action : newActions) {
+        qCDebug(VELMORA_LOG) << "Unplugging New actions" << action->objectName();
+        m_newActions->removeAction(action);
+    }
+    removeChildClient(plugin);
+    if (plugin == m_currentPlugin) {
+        m_currentPlugin = nullptr;
+        createGUI(nullptr);
+    }
+    plugin->deleteLater();
+    m_plugins.removeOne(plugin);
+    m_delayedPreload.removeOne(plugin);
+    if (plugin->showsInSideBar()) {
+        QAction *action = m_pluginActionMap.take(plugin);
+        m_pluginActions.removeOne(action);
+        actionCollection()->removeAction(action);
+    }
+    if (!m_currentPlugin) {
+        const auto firstInSideBar = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [](const VelmoraInterface::Plugin *candidate) {
+            return candidate->showsInSideBar();
+        });
+        if (firstInSideBar != m_plugins.cend()) {
+            selectPlugin(*firstInSideBar);
+        }
+    }
+    return true;
+}
+
+void MainWindow::unloadDisabledPlugins()
+{
+    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
+        if (!isPluginEnabled(metaData)) {
+            removePlugin(metaData.pluginId());
+        }
+    }
+}
+
+void MainWindow::pluginsChanged()
+{
+    unplugActionList(navigatorActionList);
+    unloadDisabledPlugins();
+    loadPlugins();
+    m_sidePane->updatePlugins();
+    plugSwitchActions();
+}
+
+void MainWindow::plugSwitchActions()
+{
+    plugActionList(navigatorActionList, m_pluginActions);
+}
+
+VelmoraInterface::Plugin *MainWindow::pluginFromName(const QString &name) const
+{
+    const auto found = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [&name](const VelmoraInterface::Plugin *plugin) {
+        return plugin->identifier() == name;
+    });
+    return found == m_plugins.cend() ? nullptr : *found;
+}
+
+QList<VelmoraInterface::Plugin *> MainWindow::pluginList() const
+{
+    return m_plugins;
+}
+
+bool MainWindow::pluginWeightLessThan(const VelmoraInterface::Plugin *left, const VelmoraInterface::Plugin *right)
+{
+    return left->sortWeight() < right->sortWeight();
+}
+
+bool MainWindow::pluginActionWeightLessThan(const QAction *left, const QAction *right)
+{
+    return pluginOfAction(left)->sortWeight() > pluginOfAction(right)->sortWeight();
+}
+
+void MainWindow::partLoaded(VelmoraInterface::Plugin *, VParts::Part *part)
+{
+    QWidget *widget = part->widget();
+    if (widget && m_partsStack->indexOf(widget) != -1) {
+        return;
+    }
+    if (widget) {
+        m_partsStack->addWidget(widget);
+    }
+    m_partManager->addPart(part, false);
+    if (widget) {
+        widget->hide();
+    }
+}
+
+void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
+{
+    // Showing the plugin as current in the side pane makes the pane ask for it once more;
+    // that request is the selection already under way.
+    if (!plugin || plugin == m_pluginBeingSelected) {
+        return;
+    }
+    if (plugin->runsStandalone()) {
+        statusBar()->showMessage(i18nc("@info:status", "Application is running standalone. Foregrounding..."), 1000);
+        plugin->raiseStandalone();
+        return;
+    }
+
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+
+    if (m_currentPlugin) {
+        VConfigGroup group = pluginWindowSettings(m_currentPlugin);
+        saveMainWindowSettings(group);
+    }
+
+    VParts::Part *part = plugin->part();
+    if (!part) {
+        QApplication::restoreOverrideCursor();
+        VMessageBox::error(this, i18nc("@info", "Cannot load part for %1.", plugin->title()) + u'\n' + lastErrorMessage());
+        plugin->setDisabled(true);
+        m_sidePane->updatePlugins();
+        return;
+    }
+
+    if (m_currentPlugin) {
+        if (QAction *action = m_pluginActionMap.value(m_currentPlugin)) {
+            action->setChecked(false);
+        }
+    }
+    if (QAction *action = m_pluginActionMap.value(plugin)) {
+        action->setChecked(true);
+    }
+
+    rememberFocus();
+
+    {
+        const QScopedValueRollback<VelmoraInterface::Plugin *> selecting(m_pluginBeingSelected, plugin);
+        m_sidePane->showCurrentPlugin(plugin->identifier());
+    }
+
+    plugin->aboutToSelect();
+    m_partManager->setActivePart(part, nullptr);
+
+    if (QWidget *view = part->widget()) {
+        m_partsStack->setCurrentWidget(view);
+        view->show();
+
+        QWidget *focusWidget = view;
+        const auto remembered = m_focusWidgets.constFind(plugin->identifier());
+        if (remembered != m_focusWidgets.cend()) {
+            focusWidget = remembered->data();
+        }
+        if (focusWidget) {
+            focusWidget->setFocus(Qt::OtherFocusReason);
+        }
+
+        m_currentPlugin = plugin;
+
+        const QString oldTitle = windowTitle();
+        createGUI(part);
+        plugin->shortcutsUpdated();
+        if (windowTitle() == oldTitle) {
+            setWindowTitle(i18nc("@title:window Plugin dependent window title", "%1 - Velmora", plugin->title()));
+        }
+
+        updateNewAction(plugin);
+    }
+
+    if (VToolBar *navigatorToolBar = findToolBar("navigatorToolBar")) {
+        const Qt::ToolBarArea area = toolBarArea(navigatorToolBar);
+        if (!navigatorToolBar->isHidden() && (area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea)) {
+            addToolBar(area, navigatorToolBar);
+        }
+    }
+
+    applyMainWindowSettings(pluginWindowSettings(plugin));
+
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::selectPlugin(const QString &pluginName)
+{
+    selectPlugin(pluginFromName(pluginName));
+}
+
+void MainWindow::rememberFocus()
+{
+    if (!m_currentPlugin || !m_currentPlugin->part()) {
+        return;
+    }
+    QWidget *focusWidget = QApplication::focusWidget();
+    const QWidget *partWidget = m_currentPlugin->part()->widget();
+    if (focusWidget && partWidget && partWidget->isAncestorOf(focusWidget)) {
+        m_focusWidgets.insert(m_currentPlugin->identifier(), focusWidget);
+    }
+}
+
+QAction *MainWindow::firstNewAction(VelmoraInterface::Plugin *preferred) const
+{
+    if (preferred && !preferred->newActions().isEmpty()) {
+        return preferred->newActions().constFirst();
+    }
+    for (const VelmoraInterface::Plugin *plugin : m_plugins) {
+        const QList<QAction *> newActions = plugin->newActions();
+        if (!newActions.isEmpty()) {
+            return newActions.constFirst();
+        }
+    }
+    return nullptr;
+}
+
+void MainWindow::updateNewAction(VelmoraInterface::Plugin *plugin)
+{
+    if (const QAction *action = firstNewAction(plugin)) {
+        m_newActions->setIcon(action->icon());
+        m_newActions->setText(action->text());
+        m_newActions->setWhatsThis(action->whatsThis());
+    }
+}
+
+void MainWindow::slotNewClicked()
+{
+    if (QAction *action = firstNewAction(m_currentPlugin)) {
+        action->trigger();
+    }
+}
+
+void MainWindow::slotActionTriggered(QAction *action, const QString &identifier)
+{
+    action->setChecked(true);
+    if (!identifier.isEmpty()) {
+        m_sidePane->showCurrentPlugin(identifier);
+    }
+}
+
+void MainWindow::slotActivePartChanged(VParts::Part *part)
+{
+    if (!part) {
+        createGUI(nullptr);
+        return;
+    }
+    qCDebug(VELMORA_LOG) << "Part activated:" << part << "with stack id." << m_partsStack->indexOf(part->widget());
+    statusBar()->clearMessage();
+}
+
+void MainWindow::updateShortcuts()
+{
+    const qsizetype count = m_pluginActions.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        QAction *action = m_pluginActions.at(i);
+        const QKeySequence shortcut(u"Ctrl+%1"_s.arg(count - i));
+        VActionCollection::setDefaultShortcut(action, shortcut);
+        action->setProperty("_k_DefaultShortcut", QVariant::fromValue(QList<QKeySequence>{shortcut}));
+    }
+}
+
+void MainWindow::setInitialActivePluginModule(const QString &module)
+{
+    if (m_initialActiveModule != module) {
+        m_initialActiveModule = module;
+        activateInitialPluginModule();
+    }
+}
+
+void MainWindow::activateInitialPluginModule()
+{
+    if (m_initialActiveModule.isEmpty() || m_plugins.isEmpty()) {
+        return;
+    }
+    for (VelmoraInterface::Plugin *plugin : std::as_const(m_plugins)) {
+        const QString identifier = plugin->identifier();
+        if (!identifier.isEmpty() && identifier.contains(m_initialActiveModule)) {
+            selectPlugin(plugin);
+            return;
+        }
+    }
+}
+
+void MainWindow::loadSettings()
+{
+    showHideSideBar(Prefs::sideBarOpen());
+    // Selecting creates the parts of the plugins that want to be ready from the start.
+    const QList<VelmoraInterface::Plugin *> preload = m_delayedPreload;
+    for (VelmoraInterface::Plugin *plugin : preload) {
+        selectPlugin(plugin);
+    }
+    selectPlugin(Prefs::activePlugin());
+}
+
+void MainWindow::saveSettings()
+{
+    Prefs::self()->sidePaneSplitterItem()->setValue(m_splitter->sizes());
+    if (m_currentPlugin) {
+        Prefs::self()->activePluginItem()->setValue(m_currentPlugin->identifier());
+    }
+}
+
+void MainWindow::updateConfig()
+{
+    qCDebug(VELMORA_LOG) << "Applying the settings again";
+    saveSettings();
+    loadSettings();
+}
+
+void MainWindow::readProperties(const VConfigGroup &config)
+{
+    const QStringList activePlugins = config.readEntry(u"ActivePlugins"_s, QStringList());
+    if (activePlugins.isEmpty()) {
+        return;
+    }
+    for (VelmoraInterface::Plugin *plugin : std::as_const(m_plugins)) {
+        if (!plugin->runsStandalone() && activePlugins.contains(plugin->identifier())) {
+            plugin->restoreSession(config);
+        }
+    }
+}
+
+void MainWindow::saveProperties(VConfigGroup &config)
+{
+    QStringList activePlugins;
+    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
+        if (!isPluginEnabled(metaData)) {
+            continue;
+        }
+        if (VelmoraInterface::Plugin *plugin = pluginFromName(metaData.pluginId())) {
+            activePlugins.append(plugin->identifier());
+            plugin->saveSession(config);
+        }
+    }
+    config.writeEntry(u"ActivePlugins"_s, activePlugins);
+}
+
+bool MainWindow::queryClose()
+{
+    if (qApp->isSavingSession() || m_reallyClose) {
+        return true;
+    }
+    return std::all_of(m_plugins.cbegin(), m_plugins.cend(), [](const VelmoraInterface::Plugin *plugin) {
+        return plugin->runsStandalone() || plugin->canClose();
+    });
+}
+
+void MainWindow::slotQuit()
+{
+    m_reallyClose = true;
+    close();
+}
+
+void MainWindow::showHideSideBar(bool show)
+{
+    QList<int> sizes = m_splitter->sizes();
+    if (sizes.isEmpty()) {
+        return;
+    }
+    if (show) {
+        sizes[0] = m_sideBarWidth;
+    } else {
+        m_sideBarWidth = std::max(sizes.at(0), 10);
+        sizes[0] = 0;
+    }
+    m_splitter->setSizes(sizes);
+    Prefs::setSideBarOpen(show);
+    m_showHideSideBarAction->setChecked(show);
+}
+
+QString MainWindow::showHideSideBarMessage(bool hidden) const
+{
+    if (!hidden) {
+        return QString();
+    }
+    return i18nc("@info:status", "Sidebar is hidden. Show the sidebar again using the %1 key.",
+                 m_showHideSideBarAction->shortcut().toString(QKeySequence::NativeText));
+}
+
+void MainWindow::slotShowHideSideBar()
+{
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.isEmpty()) {
+        return;
+    }
+    const bool open = sizes.at(0) != 0;
+    showHideSideBar(!open);
+    statusBar()->showMessage(showHideSideBarMessage(open));
+}
+
+void MainWindow::slotSplitterMoved(int pos, int index)
+{
+    if (index == 1) {
+        statusBar()->showMessage(showHideSideBarMessage(pos == 0));
+    }
+}
+
+void MainWindow::slotToggleMenubar(bool suppressWarning)
+{
+    QMenuBar *bar = qobject_cast<QMenuBar *>(menuWidget());
+    if (!bar) {
+        return;
+    }
+    if (m_showMenuBarAction->isChecked()) {
+        bar->show();
+    } else {
+        const VToolBar *mainToolBar = toolBar(u"mainToolBar"_s);
+        if (!suppressWarning && !(mainToolBar && mainToolBar->isVisible())) {
+            const QString shortcut = m_showMenuBarAction->shortcut().toString(QKeySequence::NativeText);
+            VMessageBox::information(this,
+                                     i18n("<qt>This will hide the menu bar completely. You can show it again by typing %1.</qt>", shortcut),
+                                     i18nc("@title:window", "Hide menu bar"), u"HideMenuBarWarning"_s);
+        }
+        bar->hide();
+    }
+    Prefs::setShowMenuBar(m_showMenuBarAction->isChecked());
+}
+
+void MainWindow::slotFullScreen(bool on)
+{
+    setWindowState(on ? (windowState() | Qt::WindowFullScreen) : (windowState() & ~Qt::WindowFullScreen));
+    QMenuBar *bar = menuBar();
+    if (on) {
+        auto *button = new QToolButton(bar);
+        button->setDefaultAction(m_fullScreenAction);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Ignored);
+        button->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bar->setCornerWidget(button, Qt::TopRightCorner);
+        button->setVisible(true);
+    } else if (QWidget *corner = bar->cornerWidget(Qt::TopRightCorner)) {
+        corner->deleteLater();
+    }
+}
+
+VToolBar *MainWindow::findToolBar(const char *name) const
+{
+    return findChild<VToolBar *>(QString::fromLatin1(name));
+}
+
+void MainWindow::slotShowStatusMsg(const QString &message)
+{
+    if (statusBar() && m_statusLabel) {
+        m_statusLabel->setText(message);
+    }
+}
+
+void MainWindow::slotShowIntroduction()
+{
+    m_partsStack->setCurrentIndex(0);
+}
+
+} // namespace Velmora

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "velmoraprivate_export.h"
+
+#include <core.h>
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariantHash>
+
+#include <vpluginmetadata.h>
+
+class QAction;
+class QSplitter;
+class QStackedWidget;
+class QUrl;
+class VActionMenu;
+class VConfigGroup;
+class VSqueezedTextLabel;
+class VToolBar;
+
+namespace Trellum {
+class VerifyNewVersionWidget;
+}
+
+namespace VParts {
+class PartManager;
+}
+
+namespace Velmora {
+
+class IntroductionWebEngineView;
+class SidePaneBase;
+
+// The shell's one window: the loaded suite plugins in a side pane on the left and, on the
+// right, a stack holding the introduction page and the part of each plugin that was
+// selected. The selected plugin's menus and toolbars are merged into the window's own.
+//
+// The window registers itself on the session bus at "/VelmoraInterface", where other
+// programs can select a plugin by its identifier.
+class VELMORAPRIVATE_EXPORT MainWindow : public VelmoraInterface::Core
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.zuq.velmora.VelmoraInterface")
+
+public:
+    // Builds the window, loads the enabled plugins and selects the first one; the window is
+    // not shown.
+    MainWindow();
+    // Saves the window and shell settings, then deletes the plugins.
+    ~MainWindow() override;
+
+    // Selects, now and whenever plugins are reloaded, the first loaded plugin whose
+    // identifier contains `module`; repeating the current name does nothing.
+    void setInitialActivePluginModule(const QString &module);
+
+    QList<VelmoraInterface::Plugin *> pluginList() const override;
+    void partLoaded(VelmoraInterface::Plugin *plugin, VParts::Part *part) override;
+
+    // True orders a plugin before another one with a higher weight.
+    static bool pluginWeightLessThan(const VelmoraInterface::Plugin *left, const VelmoraInterface::Plugin *right);
+    // True orders a switch action before another one whose plugin has a lower weight.
+    static bool pluginActionWeightLessThan(const QAction *left, const QAction *right);
+
+    // Shows (true) or hides the side bar, remembering its width for the next showing.
+    Q_INVOKABLE void showHideSideBar(bool show);
+
+public Q_SLOTS:
+    void selectPlugin(VelmoraInterface::Plugin *plugin) override;
+    Q_SCRIPTABLE void selectPlugin(const QString &pluginName) override;
+    void slotActionTriggered(QAction *action, const QString &identifier);
+    // Saves the settings and applies them again.
+    void updateConfig();
+
+protected Q_SLOTS:
+    void initGUI();
+    void initObject();
+    void activateInitialPluginModule();
+    // Closes the window without asking the plugins.
+    void slotQuit();
+    void slotActivePartChanged(VParts::Part *part);
+    void slotNewClicked();
+    void slotShowStatusMsg(const QString &message);
+    void slotShowIntroduction();
+
+protected:
+    bool queryClose() override;
+    void saveProperties(VConfigGroup &config) override;
+    void readProperties(const VConfigGroup &config) override;
+
+private Q_SLOTS:
+    // Unloads the plugins that were disabled and loads those that were enabled since.
+    // Components that change the plugin settings call it by name.
+    void pluginsChanged();
+    void slotShowHideSideBar();
+    void slotSplitterMoved(int pos, int index);
+
+private:
+    void initWidgets();
+    void initAboutScreen();
+    void paintAboutScreen(const QString &templateName, const QVariantHash &pageData);
+    static QVariantHash introductionData();
+    void setupActions();
+    void loadPlugins();
+    void addPlugin(VelmoraInterface::Plugin *plugin);
+    bool removePlugin(const QString &name);
+    void unloadDisabledPlugins();
+    VelmoraInterface::Plugin *pluginFromName(const QString &name) const;
+    void updateShortcuts();
+    void updateNewAction(VelmoraInterface::Plugin *plugin);
+    QAction *firstNewAction(VelmoraInterface::Plugin *preferred) const;
+    void rememberFocus();
+    void plugSwitchActions();
+    void saveSettings();
+    void loadSettings();
+    QString showHideSideBarMessage(bool hidden) const;
+    void slotToggleMenubar(bool suppressWarning);
+    void slotFullScreen(bool on);
+    VToolBar *findToolBar(const char *name) const;
+    bool isPluginEnabled(const VPluginMetaData &metaData) const;
+
+    QSplitter *m_splitter = nullptr;
+    VActionMenu *m_newActions = nullptr;
+    SidePaneBase *m_sidePane = nullptr;
+    QStackedWidget *m_partsStack = nullptr;
+    VelmoraInterface::Plugin *m_currentPlugin = nullptr;
+    VelmoraInterface::Plugin *m_pluginBeingSelected = nullptr;
+    VParts::PartManager *m_partManager = nullptr;
+    QList<VelmoraInterface::Plugin *> m_plugins;
+    QList<VelmoraInterface::Plugin *> m_delayedPreload;
+    QList<QAction *> m_pluginActions;
+    QList<VPluginMetaData> m_pluginMetaData;
+    IntroductionWebEngineView *m_introductionView = nullptr;
+    VSqueezedTextLabel *m_statusLabel = nullptr;
+    QString m_initialActiveModule;
+    QHash<QString, QPointer<QWidget>> m_focusWidgets;
+    QHash<VelmoraInterface::Plugin *, QAction *> m_pluginActionMap;
+    bool m_reallyClose = false;
+    int m_sideBarWidth = 10;
+    QAction *m_showHideSideBarAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
+    QAction *m_showMenuBarAction = nullptr;
+    Trellum::VerifyNewVersionWidget *m_verifyNewVersion = nullptr;
+};
+
+} // namespace Velmora
