@@ -36,6 +36,7 @@
 #include <QJsonObject>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -102,6 +103,8 @@ MainWindow::MainWindow()
 
     plugSwitchActions();
 
+    // The size a first start opens with; a stored size replaces it.
+    resize(QSize(1024, 720).boundedTo(screen()->availableSize()));
     applyMainWindowSettings(VSharedConfig::openConfig()->group(u"MainWindow"_s));
     setAutoSaveSettings(u"MainWindow"_s, true);
 

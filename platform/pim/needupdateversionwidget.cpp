@@ -18,6 +18,8 @@ NeedUpdateVersionWidget::NeedUpdateVersionWidget(QWidget *parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
     setForegroundRole(QPalette::ToolTipText);
+    // A strip as tall as its text, however much room the window around it has.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     m_message->setObjectName(u"message"_s);
     m_message->setWordWrap(true);

@@ -4,7 +4,9 @@
 
 #include <plugin.h>
 
+#include <QApplication>
 #include <QIcon>
+#include <QStyle>
 
 namespace Velmora {
 
@@ -53,7 +55,12 @@ QVariant Model::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return m_parentNavigator->showText() ? QVariant(entry->title()) : QVariant();
     case Qt::DecorationRole:
-        return m_parentNavigator->showIcons() ? QVariant(QIcon::fromTheme(entry->icon())) : QVariant();
+        if (!m_parentNavigator->showIcons()) {
+            return QVariant();
+        }
+        // The entry's layout keeps room for an icon; a theme that lacks the plugin's icon gets a
+        // generic one, so that the title is not drawn outside its entry.
+        return QIcon::fromTheme(entry->icon(), QApplication::style()->standardIcon(QStyle::SP_FileIcon));
     case Qt::ToolTipRole:
         // Without its text an entry is only an icon; the tool tip then names it.
         return m_parentNavigator->showText() ? QVariant() : QVariant(entry->title());

@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -199,6 +200,7 @@ private Q_SLOTS:
     void closingAsksThePlugins();
     void quitClosesDespiteAVeto();
     void sessionSavesAndRestoresEnabledPlugins();
+    void firstStartOpensAtAUsableSize();
     void closingSavesStateAndReopeningRestoresIt();
     void remembersTheLastVersionSeen_data();
     void remembersTheLastVersionSeen();
@@ -631,6 +633,15 @@ void TestMainWindow::sessionSavesAndRestoresEnabledPlugins()
     QCOMPARE(plugin(*m_window, alphaId)->property("restoredSession").toString(), u"Session"_s);
     QVERIFY(!plugin(*m_window, betaId)->property("restoredSession").isValid());
     QVERIFY(!plugin(*m_window, hiddenId)->property("restoredSession").isValid());
+}
+
+void TestMainWindow::firstStartOpensAtAUsableSize()
+{
+    VSharedConfig::openConfig()->deleteGroup(u"MainWindow"_s);
+
+    m_window = std::make_unique<TestWindow>();
+
+    QCOMPARE(m_window->size(), QSize(1024, 720).boundedTo(m_window->screen()->availableSize()));
 }
 
 void TestMainWindow::closingSavesStateAndReopeningRestoresIt()

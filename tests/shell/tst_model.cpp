@@ -24,6 +24,7 @@ private Q_SLOTS:
     void init();
     void shownRoles_data();
     void shownRoles();
+    void iconMissingFromTheTheme();
     void fixedRoles();
     void indexWithoutPluginIsEmpty_data();
     void indexWithoutPluginIsEmpty();
@@ -88,6 +89,22 @@ void ModelTest::shownRoles()
     QCOMPARE(decoration.isValid(), hasDecoration);
     if (hasDecoration) {
         QCOMPARE(decoration.value<QIcon>().name(), SidePaneTesting::redIconName());
+    }
+}
+
+void ModelTest::iconMissingFromTheTheme()
+{
+    Navigator navigator;
+    auto *model = new Model(&navigator);
+    VelmoraInterface::Plugin *plugin = m_core->addPlugin(QStringLiteral("mail"), QStringLiteral("Mail"));
+    plugin->setIcon(QStringLiteral("velmoratest-no-such-icon"));
+    model->setPluginList({plugin});
+
+    // A generic icon keeps the entry as tall as its neighbours with icons.
+    const QIcon icon = model->index(0).data(Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!icon.isNull());
+    for (const int size : {22, 32, 48}) {
+        QCOMPARE(icon.actualSize(QSize(size, size)), QSize(size, size));
     }
 }
 

@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 #include <memory>
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void message_data();
     void message();
     void notObsoleteHidesAgain();
+    void staysAsTallAsItsText();
     void closeHides();
     void disableTurnsTheCheckOff();
 
@@ -96,6 +100,25 @@ void TestNeedUpdateVersionWidget::notObsoleteHidesAgain()
 
     QVERIFY(!w.banner->isVisibleTo(&w.window));
     QCOMPARE(w.message(), QString());
+}
+
+void TestNeedUpdateVersionWidget::staysAsTallAsItsText()
+{
+    BannerWindow w;
+    auto *layout = new QVBoxLayout(&w.window);
+    layout->addWidget(w.banner);
+    // As in a main window: a splitter below, which asks for no more than its preferred size.
+    auto *content = new QSplitter(&w.window);
+    content->addWidget(new QTextEdit);
+    layout->addWidget(content);
+    w.banner->setObsoleteVersion(ObsoleteVersion::ObsoleteVersion);
+    w.window.resize(900, 700);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+    // The content below takes the height the banner does not need.
+    QVERIFY(w.banner->height() <= w.banner->sizeHint().height());
+    QVERIFY(content->height() > 700 - 2 * w.banner->sizeHint().height());
 }
 
 void TestNeedUpdateVersionWidget::closeHides()
