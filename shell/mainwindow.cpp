@@ -400,6 +400,7 @@ bool MainWindow::removePlugin(const QString &name)
     }
     plugin->deleteLater();
     m_plugins.removeOne(plugin);
+    // updateConfig() selects the preload plugins again, which must not meet a deleted one.
     m_delayedPreload.removeOne(plugin);
     if (plugin->showsInSideBar()) {
         QAction *action = m_pluginActionMap.take(plugin);

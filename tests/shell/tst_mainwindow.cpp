@@ -184,6 +184,7 @@ private Q_SLOTS:
     void offersEveryPluginsNewActions();
     void disablesNewWithoutPlugins();
     void pluginsChangedUnloadsAndLoads();
+    void updateConfigSkipsUnloadedPreloadPlugins();
     void selectsActivePluginAtStart_data();
     void selectsActivePluginAtStart();
     void selectsPreloadPluginsBeforeActivePlugin();
@@ -380,6 +381,26 @@ void TestMainWindow::pluginsChangedUnloadsAndLoads()
     QCOMPARE(identifiers(m_window->pluginList()), (QStringList{hiddenId, betaId, gammaId}));
     QCOMPARE(hookCount(*m_window, gammaId, "reloadCount"), 1);
     QCOMPARE(m_window->findChildren<VelmoraInterface::Plugin *>().size(), 3);
+}
+
+void TestMainWindow::updateConfigSkipsUnloadedPreloadPlugins()
+{
+    setEnabled({preloadId + u"=true"_s});
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(betaId);
+    QPointer<VelmoraInterface::Plugin> preload = plugin(*m_window, preloadId);
+
+    setEnabled({preloadId + u"=false"_s});
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "pluginsChanged"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!preload);
+
+    // Applying the settings again selects the remaining preload plugins (none) and the
+    // active plugin; the unloaded one is not touched.
+    m_window->updateConfig();
+
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+    QCOMPARE(Prefs::activePlugin(), betaId);
 }
 
 void TestMainWindow::selectsActivePluginAtStart_data()
