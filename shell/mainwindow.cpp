@@ -380,14 +380,11 @@ void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
 
 bool MainWindow::removePlugin(const QString &name)
 {
-    const auto found = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [&name](const VelmoraInterface::Plugin *plugin) {
-        return plugin->identifier() == name;
-    });
-    if (found == m_plugins.cend()) {
+    VelmoraInterface::Plugin *plugin = pluginFromName(name);
+    if (!plugin) {
         qCDebug(VELMORA_LOG) << "Plugin not found" << name;
         return false;
     }
-    VelmoraInterface::Plugin *plugin = *found;
     const QList<QAction *> newActions = plugin->newActions();
     for (QAction *action : newActions) {
         qCDebug(VELMORA_LOG) << "Unplugging New actions" << action->objectName();
