@@ -540,6 +540,13 @@ void TestMainWindow::selectionRemembersFocusPerPlugin()
 
     m_window->selectPlugin(alphaId);
     QTRY_COMPARE(QApplication::focusWidget(), second);
+
+    // Selecting the current plugin again leaves the focus where it is.
+    auto *first = m_window->findChild<QWidget *>(alphaId + u"_view"_s)->findChild<QLineEdit *>(u"first"_s);
+    first->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    m_window->selectPlugin(alphaId);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
 }
 
 void TestMainWindow::standalonePluginIsOnlyRaised()
