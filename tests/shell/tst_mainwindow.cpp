@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -56,6 +57,8 @@ const auto betaId = u"velmoratest_beta"_s;
 const auto gammaId = u"velmoratest_gamma"_s;
 const auto hiddenId = u"velmoratest_hidden"_s;
 const auto preloadId = u"velmoratest_preload"_s;
+
+const char noPluginFoldersVariable[] = "VELMORATEST_NO_PLUGIN_FOLDERS";
 
 VConfigGroup pluginSettings()
 {
@@ -176,6 +179,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void stopsWithoutPluginFolders();
     void loadsEnabledPluginsOfTheSupportedVersion_data();
     void loadsEnabledPluginsOfTheSupportedVersion();
     void givesSideBarPluginsSwitchActions();
@@ -215,6 +219,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestWindow> m_window;
+    QTemporaryDir m_home;
 };
 
 void TestMainWindow::initTestCase()
@@ -239,6 +244,28 @@ void TestMainWindow::cleanup()
     m_window.reset();
     // Removed plugins are deleted by the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestMainWindow::stopsWithoutPluginFolders()
+{
+    // The window stops the program, so it runs in a child process: this test once more,
+    // with no plugin folder to read.
+    if (qEnvironmentVariableIsSet(noPluginFoldersVariable)) {
+        QCoreApplication::setLibraryPaths({m_home.filePath(u"no-such-folder"_s)});
+        TestWindow window;
+        QFAIL("The window started without a plugin folder.");
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(noPluginFoldersVariable), u"1"_s);
+    child.setProcessEnvironment(environment);
+    // Qt Test writes the fatal message with its log, on standard output.
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {u"stopsWithoutPluginFolders"_s});
+    QVERIFY(child.waitForFinished(30000));
+
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(child.readAll().contains("VSycoca unavailable. Velmora will be unable to find plugins."));
 }
 
 void TestMainWindow::loadsEnabledPluginsOfTheSupportedVersion_data()
