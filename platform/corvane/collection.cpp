@@ -1,5 +1,6 @@
 #include "collection.h"
 
+#include "collectionchanges_p.h"
 #include "entityurl_p.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ public:
         , rights(other.rights)
         , parentId(other.parentId)
         , parent(other.parent ? std::make_unique<Collection>(*other.parent) : nullptr)
+        , changes(other.changes)
     {
         // A detached copy owns its own attributes; sharing them would let one copy's
         // removeAttribute() delete what another copy still points to.
@@ -53,6 +55,7 @@ public:
     Collection::Id parentId = -1;
     std::unique_ptr<Collection> parent;
     std::vector<std::unique_ptr<Attribute>> attributes;
+    Internal::CollectionChanges changes;
 };
 
 Collection::Collection()
@@ -93,6 +96,7 @@ QString Collection::name() const
 void Collection::setName(const QString &name)
 {
     d->name = name;
+    d->changes.name = true;
 }
 
 QString Collection::displayName() const
@@ -109,6 +113,7 @@ QString Collection::remoteId() const
 void Collection::setRemoteId(const QString &remoteId)
 {
     d->remoteId = remoteId;
+    d->changes.remoteId = true;
 }
 
 QString Collection::resource() const
@@ -129,6 +134,7 @@ QStringList Collection::contentMimeTypes() const
 void Collection::setContentMimeTypes(const QStringList &mimeTypes)
 {
     d->contentMimeTypes = mimeTypes;
+    d->changes.contentMimeTypes = true;
 }
 
 Collection::Rights Collection::rights() const
@@ -139,6 +145,7 @@ Collection::Rights Collection::rights() const
 void Collection::setRights(Rights rights)
 {
     d->rights = rights;
+    d->changes.rights = true;
 }
 
 Collection Collection::parentCollection() const
@@ -186,6 +193,8 @@ void Collection::addAttribute(Attribute *attribute)
     if (!owned) {
         return;
     }
+    d->changes.changedAttributes.insert(owned->type());
+    d->changes.removedAttributes.remove(owned->type());
     const auto existing = d->findAttribute(owned->type());
     if (existing != d->attributes.end()) {
         // Replacing in place keeps the order the attributes were first added in.
@@ -197,6 +206,10 @@ void Collection::addAttribute(Attribute *attribute)
 
 void Collection::removeAttribute(const QByteArray &type)
 {
+    // Recorded also when this copy lacks the attribute: a collection made from an ID
+    // removes a stored attribute this way.
+    d->changes.removedAttributes.insert(type);
+    d->changes.changedAttributes.remove(type);
     const auto existing = d->findAttribute(type);
     if (existing != d->attributes.end()) {
         d->attributes.erase(existing);
@@ -236,6 +249,20 @@ bool Collection::operator!=(const Collection &other) const
 bool Collection::operator<(const Collection &other) const
 {
     return d->id < other.d->id;
+}
+
+namespace Internal {
+
+CollectionChanges CollectionChanges::of(const Collection &collection)
+{
+    return collection.d->changes;
+}
+
+void CollectionChanges::clear(Collection &collection)
+{
+    collection.d->changes = CollectionChanges();
+}
+
 }
 
 }

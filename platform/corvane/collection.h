@@ -14,7 +14,16 @@ namespace Corvane {
 
 class CollectionPrivate;
 
+namespace Internal {
+struct CollectionChanges;
+}
+
 // A folder of the store, a value type. Collections form a tree under the root (ID 0).
+//
+// A collection remembers what was changed on it since it was read from the store (or made
+// from an ID): name, remote ID, content types, rights, and the attributes added, replaced
+// or removed. A modification writes those changes and nothing else, so that it never undoes
+// what another program changed in the meantime.
 class Collection
 {
 public:
@@ -86,6 +95,7 @@ public:
     bool operator<(const Collection &other) const;
 
 private:
+    friend struct Internal::CollectionChanges;
     QSharedDataPointer<CollectionPrivate> d;
 };
 

@@ -56,9 +56,10 @@ private:
     Collection m_collection;
 };
 
-// Writes name, content types, rights, remote ID and the attributes of the collection. The
-// attributes replace the stored ones; empty content types or an empty remote ID keep the
-// stored ones.
+// Writes what was changed on the collection since it was fetched or made from its ID:
+// name, content types, rights, remote ID, and the attributes added, replaced or removed.
+// Everything else keeps its stored value; empty content types or an empty remote ID keep
+// the stored ones too.
 class CollectionModifyJob : public Job
 {
     Q_OBJECT

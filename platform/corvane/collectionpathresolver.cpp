@@ -1,6 +1,7 @@
 #include "collectionpathresolver.h"
 
 #include "collectionjobs.h"
+#include "storage/collectionstore.h"
 
 #include <vlocalizedstring.h>
 
@@ -75,11 +76,17 @@ void CollectionPathResolver::slotResult(VJob *job)
     }
     if (m_toPath) {
         const Collection collection = fetched.value(0);
+        m_passed.insert(collection.id());
         m_pathParts.prepend(collection.name());
         m_current = collection.parentCollection();
         if (m_current == Collection::root()) {
             m_path = m_pathParts.join(pathDelimiter());
             emitResult();
+            return;
+        }
+        if (m_passed.contains(m_current.id())) {
+            m_collection = -1;
+            fail(Unknown, Internal::CollectionStore::cycleText(m_current.id()));
             return;
         }
         fetchNext();

@@ -3,6 +3,8 @@
 #include "collection.h"
 #include "job.h"
 
+#include <QSet>
+
 namespace Corvane {
 
 // Turns a "/"-separated path of collection names into a collection ID, or a collection into
@@ -35,6 +37,8 @@ private:
     Collection m_current;
     Collection::Id m_collection = -1;
     bool m_toPath = false;
+    // The collections passed on the way up to the root, against a damaged tree's cycle.
+    QSet<Collection::Id> m_passed;
 };
 
 }

@@ -27,9 +27,10 @@ namespace SampleTree {
 //   /Empty
 //
 // Returns the IDs by name: the collections as "Top", "Sub", "Deep", "Side", "Other",
-// "OtherDeep" and "Empty", the items by their letters. Collections and items are numbered by
-// separate sequences: item "a" carries the ID of collection "Top", and item "h" an ID that
-// no collection has; the tests of the item fallback rely on both, so both are checked here.
+// "OtherDeep" and "Empty", the items by their letters. Item "a" is given the ID of collection
+// "Top", as a store from before collections and items shared one ID sequence may have it,
+// while item "h" has an ID that no collection has; the tests of the item fallback rely on
+// both, so both are checked here.
 inline QHash<QString, qint64> build()
 {
     QHash<QString, qint64> ids;
@@ -53,6 +54,7 @@ inline QHash<QString, qint64> build()
                                                             QByteArray(letter));
         ids.insert(QLatin1String(letter), item.id());
     }
+    ids.insert(QStringLiteral("a"), StoreFixture::giveItemTheIdOf(Corvane::Item(ids.value(QStringLiteral("a"))), ids.value(QStringLiteral("Top"))).id());
 
     const qint64 highestCollection = std::max({ids.value(QStringLiteral("Top")),
                                                ids.value(QStringLiteral("Sub")),

@@ -3,6 +3,9 @@
 #include <collectionjobs.h>
 #include <itemjobs.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -38,6 +41,40 @@ Corvane::Item StoreFixture::createItem(const Corvane::Collection &collection,
     item.setFlags(flags);
     auto *job = new Corvane::ItemCreateJob(item, collection);
     return succeeded(job, "creating an item") ? job->item() : Corvane::Item();
+}
+
+Corvane::Item StoreFixture::giveItemTheIdOf(const Corvane::Item &item, qint64 id)
+{
+    const QString connectionName = QStringLiteral("renumbering");
+    bool renumbered = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite"));
+        renumbered = database.open() && database.transaction();
+        // Every table that refers to an item by its ID; foreign keys are off on a new
+        // connection, so the rows can change one table at a time.
+        const QStringList statements{QStringLiteral("UPDATE items SET id = ? WHERE id = ?"),
+                                     QStringLiteral("UPDATE item_payloads SET item_id = ? WHERE item_id = ?"),
+                                     QStringLiteral("UPDATE item_flags SET item_id = ? WHERE item_id = ?"),
+                                     QStringLiteral("UPDATE item_tags SET item_id = ? WHERE item_id = ?"),
+                                     QStringLiteral("UPDATE contact_emails SET item_id = ? WHERE item_id = ?")};
+        for (const QString &statement : statements) {
+            QSqlQuery query(database);
+            renumbered = renumbered && query.prepare(statement);
+            query.addBindValue(id);
+            query.addBindValue(item.id());
+            renumbered = renumbered && query.exec();
+        }
+        renumbered = renumbered && database.commit();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    if (!renumbered) {
+        QTest::qFail("cannot renumber an item in the store file", __FILE__, __LINE__);
+        return Corvane::Item();
+    }
+    Corvane::Item renumberedItem = item;
+    renumberedItem.setId(id);
+    return renumberedItem;
 }
 
 Corvane::CollectionList StoreFixture::subCollections(const Corvane::Collection &parent)

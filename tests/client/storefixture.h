@@ -19,6 +19,12 @@ Corvane::Item createItem(const Corvane::Collection &collection,
                          const QByteArray &payload,
                          const Corvane::Item::Flags &flags = Corvane::Item::Flags());
 
+// Gives `item` the ID `id` in the store file, as a store written before collections and
+// items took their IDs from one sequence may have it: how the client reads a number that
+// names both a collection and an item is tested on such a store. Returns `item` with its new
+// ID, or an invalid item after failing the current test.
+Corvane::Item giveItemTheIdOf(const Corvane::Item &item, qint64 id);
+
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.

@@ -152,7 +152,6 @@ void CopyMoveCommandTest::transfer_data()
     QTest::newRow("move into the root") << move << words({"/Top/Sub", "/"})
                                         << lines({R"(Moving collection {Sub} ("Sub") -> 0 (root))", "No more sources to process"}) << 0
                                         << Relocations{{QStringLiteral("/Top/Sub/"), QStringLiteral("/Sub/")}};
-    // The item comes first: the collections that copies create take IDs that items have.
     QTest::newRow("sources in command-line order")
         << copy << words({"{h}", "/Top/Side/", "/Top/Sub/Deep", "/Empty"})
         << lines({"Copying 1 item",

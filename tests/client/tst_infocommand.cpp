@@ -109,9 +109,10 @@ void InfoCommandTest::initTestCase()
 //   /Top/Child    tagged (two tags), flagged (three flags), plain
 //   /Empty        no rights
 //
-// Collections and items are numbered by separate sequences: items "read", "unread" and
-// "bare" share their IDs with collections "Top", "Child" and "Empty", while "plain" has an ID
-// that no collection has. The fallback cases rely on this, so it is checked here.
+// Items "read", "unread" and "bare" are given the IDs of collections "Top", "Child" and
+// "Empty", as a store from before collections and items shared one ID sequence may have
+// them, while "plain" has an ID that no collection has. The fallback cases rely on this, so
+// it is checked here.
 void InfoCommandTest::seed()
 {
     using Corvane::Collection;
@@ -122,11 +123,16 @@ void InfoCommandTest::seed()
                                            Collection::CanChangeItem | Collection::CanCreateCollection | Collection::CanUnlinkItem);
     const Collection empty = addCollection(QStringLiteral("Empty"), QStringLiteral("Empty"), Collection::root(), Collection::ReadOnly);
 
-    addItem(QStringLiteral("read"), top, QStringLiteral("text/plain"), QByteArrayLiteral("read me\n"), {Corvane::MessageSeenFlag});
-    addItem(QStringLiteral("unread"), top, QStringLiteral("message/rfc822"), QByteArray(1234, 'u'));
+    const auto shareId = [this](const Corvane::Item &item, const Collection &collection) {
+        const QString key = m_itemKeys.take(item.id());
+        m_itemKeys.insert(StoreFixture::giveItemTheIdOf(item, collection.id()).id(), key);
+    };
+    shareId(addItem(QStringLiteral("read"), top, QStringLiteral("text/plain"), QByteArrayLiteral("read me\n"), {Corvane::MessageSeenFlag}), top);
+    shareId(addItem(QStringLiteral("unread"), top, QStringLiteral("message/rfc822"), QByteArray(1234, 'u')), child);
     auto *createBare = new Corvane::ItemCreateJob(Corvane::Item(QStringLiteral("text/calendar")), top);
     QVERIFY2(createBare->exec(), qPrintable(createBare->errorString()));
     m_itemKeys.insert(createBare->item().id(), QStringLiteral("bare"));
+    shareId(createBare->item(), empty);
     Corvane::Item tagged = addItem(QStringLiteral("tagged"), child, QStringLiteral("text/plain"), QByteArrayLiteral("tagged\n"), {"$Important"});
     addItem(QStringLiteral("flagged"),
             child,

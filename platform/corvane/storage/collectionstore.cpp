@@ -1,6 +1,7 @@
 #include "collectionstore.h"
 
 #include "../attribute.h"
+#include "../collectionchanges_p.h"
 #include "../job.h"
 #include "agentstore.h"
 #include "itemstore.h"
@@ -147,10 +148,11 @@ CollectionList CollectionStore::read(SqlQuery &query, bool completeRows)
         collection.setRights(Collection::Rights(query.value(5).toInt()));
         collections.append(collection);
     }
-    if (completeRows) {
-        for (Collection &collection : collections) {
+    for (Collection &collection : collections) {
+        if (completeRows) {
             complete(collection);
         }
+        CollectionChanges::clear(collection);
     }
     return collections;
 }
@@ -183,7 +185,7 @@ std::optional<Collection> CollectionStore::create(const Collection &collection)
         || !checkNameFree(parent->id(), collection.name(), -1)) {
         return std::nullopt;
     }
-    const Collection::Id id = m_session.nextId(Sequences::collection());
+    const Collection::Id id = m_session.nextId(Sequences::entity());
     // Top-level collections belong to the local resource; below, a collection belongs to
     // the resource of its parent.
     const QString resource = parent->id() == Collection::root().id() ? AgentStore::localResourceIdentifier() : parent->resource();
@@ -197,7 +199,7 @@ std::optional<Collection> CollectionStore::create(const Collection &collection)
         .exec();
     const QStringList mimeTypes = collection.contentMimeTypes();
     writeMimeTypes(id, mimeTypes.isEmpty() ? defaultContentMimeTypes() : mimeTypes);
-    writeAttributes(id, collection);
+    insertAttributes(id, collection);
     if (!m_session.isOk()) {
         return std::nullopt;
     }
@@ -209,34 +211,44 @@ std::optional<Collection> CollectionStore::modify(const Collection &collection)
     if (!refuseRoot(collection.id(), i18n("The root collection cannot be changed"))) {
         return std::nullopt;
     }
+    // The stored row as it is now, under the write lock: whatever the caller did not change
+    // stays as another program may have left it.
     const std::optional<Collection> stored = fetch(collection.id());
-    if (!stored || !checkName(collection.name())) {
+    if (!stored) {
         return std::nullopt;
     }
-    const Collection::Id parentId = stored->parentCollection().id();
-    if (collection.name() != stored->name() && !checkNameFree(parentId, collection.name(), collection.id())) {
-        return std::nullopt;
-    }
-    // Every collection keeps a remote ID; an empty one means "unchanged".
-    const QString remoteId = collection.remoteId().isEmpty() ? stored->remoteId() : collection.remoteId();
-    if (remoteId != stored->remoteId()) {
-        SqlQuery taken(m_session, QStringLiteral("SELECT 1 FROM collections WHERE resource = ? AND remote_id = ? AND id <> ?"));
-        taken.bind(stored->resource()).bind(remoteId).bind(collection.id());
-        if (taken.single()) {
-            m_session.fail(Job::Unknown, i18n("A collection with remote ID '%1' already exists in resource '%2'", remoteId, stored->resource()));
+    const CollectionChanges changes = CollectionChanges::of(collection);
+    if (changes.name && collection.name() != stored->name()) {
+        if (!checkName(collection.name()) || !checkNameFree(stored->parentCollection().id(), collection.name(), collection.id())) {
             return std::nullopt;
         }
+        SqlQuery(m_session, QStringLiteral("UPDATE collections SET name = ? WHERE id = ?")).bind(collection.name()).bind(collection.id()).exec();
     }
-    SqlQuery(m_session, QStringLiteral("UPDATE collections SET name = ?, remote_id = ?, rights = ? WHERE id = ?"))
-        .bind(collection.name())
-        .bind(remoteId)
-        .bind(int(collection.rights()))
-        .bind(collection.id())
-        .exec();
-    if (!collection.contentMimeTypes().isEmpty()) {
+    // Every collection keeps a remote ID; an empty one leaves it as it is.
+    if (changes.remoteId && !collection.remoteId().isEmpty() && collection.remoteId() != stored->remoteId()) {
+        SqlQuery taken(m_session, QStringLiteral("SELECT 1 FROM collections WHERE resource = ? AND remote_id = ? AND id <> ?"));
+        taken.bind(stored->resource()).bind(collection.remoteId()).bind(collection.id());
+        if (taken.single()) {
+            m_session.fail(Job::Unknown, i18n("A collection with remote ID '%1' already exists in resource '%2'", collection.remoteId(), stored->resource()));
+            return std::nullopt;
+        }
+        SqlQuery(m_session, QStringLiteral("UPDATE collections SET remote_id = ? WHERE id = ?")).bind(collection.remoteId()).bind(collection.id()).exec();
+    }
+    if (changes.rights) {
+        SqlQuery(m_session, QStringLiteral("UPDATE collections SET rights = ? WHERE id = ?")).bind(int(collection.rights())).bind(collection.id()).exec();
+    }
+    // As on creation, a collection without content types keeps the ones it has.
+    if (changes.contentMimeTypes && !collection.contentMimeTypes().isEmpty()) {
         writeMimeTypes(collection.id(), collection.contentMimeTypes());
     }
-    writeAttributes(collection.id(), collection);
+    for (const QByteArray &type : changes.removedAttributes) {
+        SqlQuery(m_session, QStringLiteral("DELETE FROM collection_attributes WHERE collection_id = ? AND type = ?")).bind(collection.id()).bind(type).exec();
+    }
+    for (const Attribute *attribute : collection.attributes()) {
+        if (changes.changedAttributes.contains(attribute->type())) {
+            writeAttribute(collection.id(), *attribute);
+        }
+    }
     if (!m_session.isOk()) {
         return std::nullopt;
     }
@@ -248,9 +260,20 @@ void CollectionStore::remove(Collection::Id id)
     if (!refuseRoot(id, i18n("The root collection cannot be deleted")) || !fetch(id)) {
         return;
     }
-    // The foreign keys carry the deletion to the subtree, the items and everything that
-    // hangs off them (payloads, flags, tag links, contact addresses).
-    SqlQuery(m_session, QStringLiteral("DELETE FROM collections WHERE id = ?")).bind(id).exec();
+    // Cascading deletions nest once per tree level, and SQLite stops at 1,000 levels. So
+    // the subtree goes without nesting: first its items (each cascading to its payload,
+    // flags, tag links and contact addresses), then every collection of it is cut loose
+    // from its parent, and then the cut-loose ones go at once, each cascading only to its
+    // content types and attributes. Besides them only the root has no parent.
+    const QString subtree = QStringLiteral(
+        "WITH RECURSIVE tree (id) AS ("
+        " SELECT c.id FROM collections c WHERE c.id = ?"
+        " UNION"
+        " SELECT c.id FROM collections c JOIN tree ON c.parent_id = tree.id)"
+        " SELECT id FROM tree");
+    SqlQuery(m_session, QStringLiteral("DELETE FROM items WHERE collection_id IN (%1)").arg(subtree)).bind(id).exec();
+    SqlQuery(m_session, QStringLiteral("UPDATE collections SET parent_id = NULL WHERE id IN (%1)").arg(subtree)).bind(id).exec();
+    SqlQuery(m_session, QStringLiteral("DELETE FROM collections WHERE parent_id IS NULL AND id <> ?")).bind(Collection::root().id()).exec();
 }
 
 void CollectionStore::copy(Collection::Id source, Collection::Id destination)
@@ -277,7 +300,7 @@ void CollectionStore::copy(Collection::Id source, Collection::Id destination)
 
 void CollectionStore::copyTree(const Collection &source, Collection::Id parent, const QString &resource)
 {
-    const Collection::Id id = m_session.nextId(Sequences::collection());
+    const Collection::Id id = m_session.nextId(Sequences::entity());
     SqlQuery(m_session, QStringLiteral("INSERT INTO collections (id, parent_id, name, remote_id, resource, rights) VALUES (?, ?, ?, ?, ?, ?)"))
         .bind(id)
         .bind(parent)
@@ -401,17 +424,35 @@ bool CollectionStore::checkCanHoldCollections(const Collection &parent)
 bool CollectionStore::isSameOrBelow(Collection::Id candidate, Collection::Id ancestor)
 {
     // Walks up from the candidate: one lookup by key per level, whatever the tree's size.
+    SqlQuery parent(m_session, QStringLiteral("SELECT parent_id FROM collections WHERE id = ?"));
+    QSet<Collection::Id> visited;
     Collection::Id current = candidate;
     while (current >= 0 && m_session.isOk()) {
         if (current == ancestor) {
             return true;
         }
-        SqlQuery parent(m_session, QStringLiteral("SELECT parent_id FROM collections WHERE id = ?"));
+        if (!checkNotVisited(current, &visited)) {
+            return false;
+        }
         parent.bind(current);
         const std::optional<QVariant> parentId = parent.single();
         current = parentId && !parentId->isNull() ? parentId->toLongLong() : -1;
     }
     return false;
+}
+
+bool CollectionStore::checkNotVisited(Collection::Id id, QSet<Collection::Id> *visited)
+{
+    if (visited->contains(id)) {
+        return m_session.fail(Job::Unknown, cycleText(id));
+    }
+    visited->insert(id);
+    return true;
+}
+
+QString CollectionStore::cycleText(Collection::Id id)
+{
+    return i18n("The collection tree of the store is damaged: collection %1 is among its own ancestors", id);
 }
 
 void CollectionStore::writeMimeTypes(Collection::Id id, const QStringList &mimeTypes)
@@ -426,9 +467,8 @@ void CollectionStore::writeMimeTypes(Collection::Id id, const QStringList &mimeT
     }
 }
 
-void CollectionStore::writeAttributes(Collection::Id id, const Collection &collection)
+void CollectionStore::insertAttributes(Collection::Id id, const Collection &collection)
 {
-    SqlQuery(m_session, QStringLiteral("DELETE FROM collection_attributes WHERE collection_id = ?")).bind(id).exec();
     const QList<const Attribute *> attributes = collection.attributes();
     for (qsizetype position = 0; position < attributes.size(); ++position) {
         SqlQuery(m_session, QStringLiteral("INSERT INTO collection_attributes (collection_id, position, type, value) VALUES (?, ?, ?, ?)"))
@@ -438,6 +478,24 @@ void CollectionStore::writeAttributes(Collection::Id id, const Collection &colle
             .bind(attributes.at(position)->serialized())
             .exec();
     }
+}
+
+void CollectionStore::writeAttribute(Collection::Id id, const Attribute &attribute)
+{
+    // A replaced attribute keeps its place; a new one goes after the others.
+    SqlQuery replace(m_session, QStringLiteral("UPDATE collection_attributes SET value = ? WHERE collection_id = ? AND type = ?"));
+    replace.bind(attribute.serialized()).bind(id).bind(attribute.type());
+    if (!replace.exec() || replace.rowsAffected() > 0) {
+        return;
+    }
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO collection_attributes (collection_id, position, type, value)"
+                            " SELECT ?, COALESCE(MAX(position) + 1, 0), ?, ? FROM collection_attributes WHERE collection_id = ?"))
+        .bind(id)
+        .bind(attribute.type())
+        .bind(attribute.serialized())
+        .bind(id)
+        .exec();
 }
 
 }

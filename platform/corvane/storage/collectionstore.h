@@ -3,6 +3,8 @@
 #include "../collection.h"
 #include "../collectionstatistics.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace Corvane::Internal {
@@ -45,8 +47,9 @@ public:
 
     // Creates `collection` below its parent collection and returns it as stored.
     std::optional<Collection> create(const Collection &collection);
-    // Writes name, remote ID, content types (when given), rights and the attributes (all of
-    // them, replacing the stored ones) and returns the collection as stored.
+    // Writes what was changed on `collection` (name, remote ID, content types, rights,
+    // attributes added, replaced or removed) over the stored row, keeping everything else as
+    // stored, and returns the collection as stored.
     std::optional<Collection> modify(const Collection &collection);
     // Deletes the collection with its subtree and all their items.
     void remove(Collection::Id id);
@@ -54,6 +57,13 @@ public:
     void copy(Collection::Id source, Collection::Id destination);
     void move(Collection::Id source, Collection::Id destination);
     std::optional<CollectionStatistics> statistics(Collection::Id id);
+
+    // The failure of a walk up the tree that met `id` twice: only a damaged store has a
+    // collection below itself.
+    static QString cycleText(Collection::Id id);
+    // Records `id` as passed on a walk up the tree; fails with cycleText() when it was
+    // passed before.
+    bool checkNotVisited(Collection::Id id, QSet<Collection::Id> *visited);
 
 private:
     // Runs `query` (selecting the collection columns) and returns its rows; with `complete`
@@ -69,7 +79,10 @@ private:
     // Whether `candidate` is `ancestor` or lies below it.
     bool isSameOrBelow(Collection::Id candidate, Collection::Id ancestor);
     void writeMimeTypes(Collection::Id id, const QStringList &mimeTypes);
-    void writeAttributes(Collection::Id id, const Collection &collection);
+    // Stores the attributes of a new collection.
+    void insertAttributes(Collection::Id id, const Collection &collection);
+    // Replaces the stored attribute of the same type, or adds `attribute` after the others.
+    void writeAttribute(Collection::Id id, const Attribute &attribute);
     void copyTree(const Collection &source, Collection::Id parent, const QString &resource);
 
     Session &m_session;

@@ -72,7 +72,9 @@ ItemList ItemStore::fetchRecursive(Collection::Id collection, const QStringList 
     SqlQuery query(m_session,
                    QStringLiteral("WITH RECURSIVE tree (id) AS ("
                                   " SELECT CAST(? AS %1)"
-                                  " UNION ALL"
+                                  // Not UNION ALL: a damaged store with a collection below
+                                  // itself must not make the walk endless.
+                                  " UNION"
                                   " SELECT c.id FROM collections c JOIN tree ON c.parent_id = tree.id)"
                                   " SELECT i.id, i.collection_id, i.remote_id, i.mime_type, i.size, i.revision, i.modified_ms"
                                   " FROM tree JOIN items i ON i.collection_id = tree.id WHERE %2 ORDER BY i.id")
@@ -166,17 +168,25 @@ void ItemStore::complete(Item &item, const ItemFetchScope &scope, QHash<Collecti
 
 Collection ItemStore::ancestry(Collection::Id id, bool all, QHash<Collection::Id, Collection> *ancestors)
 {
-    const auto known = ancestors->constFind(id);
-    if (known != ancestors->constEnd()) {
-        return *known;
+    // Walks up to the root or to a collection known from an earlier item, then hangs each
+    // collection under its parent on the way back down.
+    CollectionStore collections(m_session);
+    CollectionList chain;
+    QSet<Collection::Id> visited;
+    Collection::Id next = id;
+    while (next >= 0 && !ancestors->contains(next) && collections.checkNotVisited(next, &visited)) {
+        chain.append(collections.fetch(next).value_or(Collection(next)));
+        next = all ? chain.last().parentCollection().id() : -1;
     }
-    Collection collection = CollectionStore(m_session).fetch(id).value_or(Collection(id));
-    const Collection::Id parent = collection.parentCollection().id();
-    if (all && parent >= 0) {
-        collection.setParentCollection(ancestry(parent, all, ancestors));
+    Collection above = ancestors->value(next, Collection(next));
+    for (auto collection = chain.rbegin(); collection != chain.rend(); ++collection) {
+        if (all && above.isValid()) {
+            collection->setParentCollection(above);
+        }
+        ancestors->insert(collection->id(), *collection);
+        above = *collection;
     }
-    ancestors->insert(id, collection);
-    return collection;
+    return ancestors->value(id, Collection(id));
 }
 
 std::optional<Item> ItemStore::create(const Item &item, Collection::Id collection)
@@ -189,7 +199,7 @@ std::optional<Item> ItemStore::create(const Item &item, Collection::Id collectio
     if (!parent || !checkTags(item.tags())) {
         return std::nullopt;
     }
-    const Item::Id id = m_session.nextId(Sequences::item());
+    const Item::Id id = m_session.nextId(Sequences::entity());
     const qint64 modified = nowMs();
     Item created = item;
     created.setId(id);
@@ -351,7 +361,7 @@ void ItemStore::copyCollectionItems(Collection::Id source, Collection::Id destin
 
 Item::Id ItemStore::copyOne(Item::Id source, Collection::Id destination, const QString &resource)
 {
-    const Item::Id id = m_session.nextId(Sequences::item());
+    const Item::Id id = m_session.nextId(Sequences::entity());
     // The copy is a new item: its own ID and remote ID, revision 0, modified now. The
     // statements copy row to row, so a payload never passes through memory.
     SqlQuery(m_session,

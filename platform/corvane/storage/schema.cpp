@@ -11,6 +11,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 #include <vlocalizedstring.h>
 
 namespace Corvane::Internal {
@@ -122,10 +124,11 @@ void createInitialSchema(Session &session)
     }
 
     QString errorText;
-    // The root has ID 0, so the collection sequence starts at 1.
+    // The root has ID 0, so the collection sequence starts at 1. Version 2 merges the
+    // collection and item sequences.
     const std::pair<QString, qint64> sequences[] = {
-        {Sequences::collection(), 1},
-        {Sequences::item(), 1},
+        {QStringLiteral("collection_ids"), 1},
+        {QStringLiteral("item_ids"), 1},
         {Sequences::tag(), 1},
     };
     for (const auto &[name, first] : sequences) {
@@ -152,27 +155,74 @@ void createInitialSchema(Session &session)
     AgentStore(session).addLocalResource();
 }
 
+// Version 2: collections and items take their IDs from one sequence. It continues above
+// every value either of the two old sequences handed out, so no ID is ever given twice.
+void shareEntityIdSequence(Session &session)
+{
+    const QString oldSequences[] = {QStringLiteral("collection_ids"), QStringLiteral("item_ids")};
+    qint64 first = 1;
+    for (const QString &name : oldSequences) {
+        first = std::max(first, session.nextId(name));
+    }
+    QString errorText;
+    bool created = session.isOk() && session.backend().createSequence(session.database(), Sequences::entity(), first, &errorText);
+    for (const QString &name : oldSequences) {
+        created = created && session.backend().dropSequence(session.database(), name, &errorText);
+    }
+    if (session.isOk() && !created) {
+        session.fail(Job::ConnectionFailed, i18n("Cannot create the sequence '%1': %2", Sequences::entity(), errorText));
+    }
+}
+
 using Migration = void (*)(Session &);
 
 // Ordered: migration i brings the schema from version i to version i + 1. Never change a
 // migration that has shipped; add a new one.
 const Migration migrations[] = {
     createInitialSchema,
+    shareEntityIdSequence,
 };
 
-// Returns the stored schema version, 0 for an empty store.
-int storedVersion(Session &session)
+const QString versionTable = QStringLiteral("schema_version");
+
+// Returns the stored schema version, 0 for an empty database (after creating the version
+// table). Fails the session for a database that is not a store or whose version record is
+// damaged: neither may be set up as a new store over what it holds.
+std::optional<int> storedVersion(Session &session, Store &store)
 {
-    SqlQuery(session, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version %1 NOT NULL)").arg(session.backend().columnType(Type::Integer))).exec();
-    const std::optional<QVariant> version = SqlQuery(session, QStringLiteral("SELECT version FROM schema_version")).single();
-    return version ? version->toInt() : 0;
+    const QStringList tables = session.database().tables();
+    if (tables.isEmpty()) {
+        SqlQuery(session, QStringLiteral("CREATE TABLE %1 (version %2 NOT NULL)").arg(versionTable, session.backend().columnType(Type::Integer))).exec();
+        return 0;
+    }
+    if (!tables.contains(versionTable)) {
+        session.fail(Job::ConnectionFailed, i18n("'%1' is not a Corvane store", store.backend().location()));
+        return std::nullopt;
+    }
+    SqlQuery query(session, QStringLiteral("SELECT version FROM %1").arg(versionTable));
+    QList<QVariant> versions;
+    if (query.exec()) {
+        while (query.next()) {
+            versions.append(query.value(0));
+        }
+    }
+    bool isNumber = false;
+    const int version = versions.size() == 1 ? versions.first().toInt(&isNumber) : 0;
+    if (!isNumber || version < 1) {
+        session.fail(Job::ConnectionFailed, i18n("The store '%1' is damaged: its schema version cannot be read", store.backend().location()));
+        return std::nullopt;
+    }
+    return version;
 }
 
 // A quick look without a write lock: most opens find the schema current and need no more.
 bool isCurrent(Store &store)
 {
     QSqlQuery query(store.database());
-    return query.exec(QStringLiteral("SELECT version FROM schema_version")) && query.next() && query.value(0).toInt() == Schema::currentVersion();
+    if (!query.exec(QStringLiteral("SELECT version FROM %1").arg(versionTable)) || !query.next()) {
+        return false;
+    }
+    return query.value(0).toInt() == Schema::currentVersion() && !query.next();
 }
 
 }
@@ -182,6 +232,15 @@ int Schema::currentVersion()
     return int(std::size(migrations));
 }
 
+Status Schema::checkIsStore(Store &store)
+{
+    const QStringList tables = store.database().tables();
+    if (!tables.isEmpty() && !tables.contains(versionTable)) {
+        return Status::failure(Job::ConnectionFailed, i18n("'%1' is not a Corvane store", store.backend().location()));
+    }
+    return Status();
+}
+
 Status Schema::upgrade(Store &store)
 {
     if (isCurrent(store)) {
@@ -189,10 +248,11 @@ Status Schema::upgrade(Store &store)
     }
     Session session(store, Session::Write);
     // Read again under the write lock: another process may have upgraded meanwhile.
-    const int version = storedVersion(session);
-    if (!session.isOk()) {
+    const std::optional<int> stored = storedVersion(session, store);
+    if (!stored) {
         return session.status();
     }
+    const int version = *stored;
     if (version > currentVersion()) {
         session.fail(Job::ConnectionFailed,
                      i18n("The store '%1' has schema version %2, newer than this program knows (%3)",

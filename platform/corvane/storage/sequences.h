@@ -4,15 +4,13 @@
 
 namespace Corvane::Internal {
 
-// The names of the ID sequences, one per kind of entity.
+// The names of the ID sequences.
 namespace Sequences {
-inline QString collection()
+// Collections and items share one sequence, so that a number names at most one of them:
+// commands that accept either kind by ID can never pick the wrong one.
+inline QString entity()
 {
-    return QStringLiteral("collection_ids");
-}
-inline QString item()
-{
-    return QStringLiteral("item_ids");
+    return QStringLiteral("entity_ids");
 }
 inline QString tag()
 {

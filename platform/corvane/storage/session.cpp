@@ -43,7 +43,7 @@ bool Session::execute(const QString &statement)
     QSqlQuery query(m_store->database());
     if (!query.exec(statement)) {
         qCDebug(CORVANE_STORAGE) << statement << "failed:" << query.lastError().text();
-        return fail(Job::ConnectionFailed, i18n("The store '%1' failed: %2", m_store->backend().location(), query.lastError().text()));
+        return fail(Job::ConnectionFailed, failureText(query.lastError(), i18n("The store '%1' failed: %2", m_store->backend().location(), query.lastError().text())));
     }
     return true;
 }
@@ -71,13 +71,19 @@ qint64 Session::nextId(const QString &sequence)
     if (!isOk()) {
         return -1;
     }
-    QString errorText;
-    const std::optional<qint64> value = m_store->backend().nextSequenceValue(m_store->database(), sequence, &errorText);
+    QSqlError error;
+    const std::optional<qint64> value = m_store->backend().nextSequenceValue(m_store->database(), sequence, &error);
     if (!value) {
-        fail(Job::ConnectionFailed, i18n("The store '%1' failed: %2", m_store->backend().location(), errorText));
+        fail(Job::ConnectionFailed, failureText(error, i18n("The store '%1' failed: %2", m_store->backend().location(), error.text())));
         return -1;
     }
     return *value;
+}
+
+QString Session::failureText(const QSqlError &error, const QString &fallback) const
+{
+    const QString explained = m_store->backend().explainFailure(error);
+    return explained.isEmpty() ? fallback : explained;
 }
 
 SqlBackend &Session::backend()
@@ -143,7 +149,7 @@ bool SqlQuery::exec()
     }
     if (!m_query.exec()) {
         qCDebug(CORVANE_STORAGE) << m_statement << "failed:" << m_query.lastError().text();
-        return m_session.fail(Job::ConnectionFailed, i18n("The store cannot run a statement: %1", m_query.lastError().text()));
+        return m_session.fail(Job::ConnectionFailed, m_session.failureText(m_query.lastError(), i18n("The store cannot run a statement: %1", m_query.lastError().text())));
     }
     return true;
 }

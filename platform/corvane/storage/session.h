@@ -41,6 +41,10 @@ public:
     // work can end with `return session.fail(...)`.
     bool fail(int code, const QString &text);
 
+    // The message for a statement that failed with `error`: what a user can do about it
+    // when the backend knows, `fallback` otherwise.
+    QString failureText(const QSqlError &error, const QString &fallback) const;
+
     // Takes the next ID of the sequence `name`, or returns -1 after recording a failure.
     qint64 nextId(const QString &sequence);
     SqlBackend &backend();

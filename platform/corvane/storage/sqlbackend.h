@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <optional>
@@ -25,11 +26,20 @@ public:
 
     virtual ~SqlBackend() = default;
 
-    // Opens the connection `connectionName` and prepares it for sharing the store with other
-    // processes. Returns the open connection, or an invalid one with `errorText` set.
+    // Opens the connection `connectionName`, ready to wait for other processes' locks.
+    // Returns the open connection, or an invalid one with `errorText` set. Nothing is written:
+    // the file may turn out not to be a store.
     virtual QSqlDatabase open(const QString &connectionName, QString *errorText) = 0;
+    // Sets up a store (or an empty file about to become one) for sharing with other
+    // processes. Call outside a transaction. Returns false with `errorText` set to a
+    // complete message on failure.
+    virtual bool prepareForSharing(QSqlDatabase &database, QString *errorText) = 0;
     // Describes where the data lives, for messages to users.
     virtual QString location() const = 0;
+    // Returns a text that tells a user what to do about `error` when it has a cause outside
+    // the store (another program holding the store too long, a folder that cannot be
+    // written), or an empty string.
+    virtual QString explainFailure(const QSqlError &error) const = 0;
 
     virtual QString columnType(ColumnType type) const = 0;
     // The statement that starts a transaction that will write: it takes the write lock at
@@ -41,10 +51,13 @@ public:
     // Creates the sequence `name` whose first value is `first`. Call inside a write
     // transaction. Returns false with `errorText` set on failure.
     virtual bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) = 0;
+    // Removes the sequence `name`, inside a write transaction. Returns false with
+    // `errorText` set on failure.
+    virtual bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) = 0;
     // Takes the next value of the sequence `name`, inside a write transaction. Once that
     // transaction has committed, the value is never handed out again, whatever is deleted
-    // later. Returns nothing with `errorText` set on failure.
-    virtual std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QString *errorText) = 0;
+    // later. Returns nothing with `error` set on failure.
+    virtual std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QSqlError *error) = 0;
 };
 
 }

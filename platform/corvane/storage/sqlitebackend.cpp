@@ -12,9 +12,9 @@ namespace Corvane::Internal {
 
 namespace {
 
-// Long enough to outlast any single write job of another process, short enough that a
-// process stuck in a transaction is reported instead of hanging its peers for good.
-constexpr int busyTimeoutMs = 10000;
+// SQLite's primary result codes that have a cause a user can act on.
+constexpr int sqliteBusy = 5;
+constexpr int sqliteReadOnly = 8;
 
 bool execute(QSqlDatabase &database, const QString &statement, QString *errorText)
 {
@@ -28,8 +28,9 @@ bool execute(QSqlDatabase &database, const QString &statement, QString *errorTex
 
 }
 
-SqliteBackend::SqliteBackend(const QString &fileName)
+SqliteBackend::SqliteBackend(const QString &fileName, std::chrono::milliseconds busyTimeout)
     : m_fileName(fileName)
+    , m_busyTimeout(busyTimeout)
 {
 }
 
@@ -46,12 +47,10 @@ QSqlDatabase SqliteBackend::open(const QString &connectionName, QString *errorTe
         *errorText = database.lastError().text();
         return QSqlDatabase();
     }
-    // The busy timeout comes first: switching the journal mode needs a lock that another
-    // process may hold just now. WAL lets readers go on while one process writes; foreign
-    // keys carry deletions down the tree (collections, their items, flags and links).
+    // The busy timeout comes first: everything after may need a lock that another process
+    // holds just now. Foreign keys carry deletions from items to what hangs off them.
     const QString pragmas[] = {
-        QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs),
-        QStringLiteral("PRAGMA journal_mode = WAL"),
+        QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeout.count()),
         QStringLiteral("PRAGMA foreign_keys = ON"),
     };
     for (const QString &pragma : pragmas) {
@@ -63,9 +62,46 @@ QSqlDatabase SqliteBackend::open(const QString &connectionName, QString *errorTe
     return database;
 }
 
+bool SqliteBackend::prepareForSharing(QSqlDatabase &database, QString *errorText)
+{
+    // WAL lets readers go on while one process writes. The mode is kept in the file, so
+    // for an existing store this changes nothing. It needs the shared-memory file beside
+    // the store, which is where a folder that cannot be written shows first.
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
+        const QString explained = explainFailure(query.lastError());
+        *errorText = explained.isEmpty() ? i18n("Cannot open the store '%1': %2", m_fileName, query.lastError().text()) : explained;
+        return false;
+    }
+    return true;
+}
+
 QString SqliteBackend::location() const
 {
     return m_fileName;
+}
+
+QString SqliteBackend::explainFailure(const QSqlError &error) const
+{
+    bool isNumber = false;
+    // Extended result codes keep the primary code in their low byte.
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    if (!isNumber) {
+        return QString();
+    }
+    if (code == sqliteBusy) {
+        return i18n("The store '%1' is busy: another program has been writing to it for more than a minute", m_fileName);
+    }
+    if (code == sqliteReadOnly) {
+        // SQLite needs to create its journal and shared-memory files beside the store, for
+        // reading as well as for writing, unless another program has them open already.
+        const QString folder = QFileInfo(m_fileName).absolutePath();
+        if (!QFileInfo(folder).isWritable()) {
+            return i18n("The store '%1' cannot be used: its folder '%2' must be writable", m_fileName, folder);
+        }
+        return i18n("The store '%1' is read-only", m_fileName);
+    }
+    return QString();
 }
 
 QString SqliteBackend::columnType(ColumnType type) const
@@ -114,17 +150,29 @@ bool SqliteBackend::createSequence(QSqlDatabase &database, const QString &name, 
     return true;
 }
 
-std::optional<qint64> SqliteBackend::nextSequenceValue(QSqlDatabase &database, const QString &name, QString *errorText)
+bool SqliteBackend::dropSequence(QSqlDatabase &database, const QString &name, QString *errorText)
+{
+    QSqlQuery remove(database);
+    remove.prepare(QStringLiteral("DELETE FROM sequences WHERE name = ?"));
+    remove.addBindValue(name);
+    if (!remove.exec()) {
+        *errorText = remove.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> SqliteBackend::nextSequenceValue(QSqlDatabase &database, const QString &name, QSqlError *error)
 {
     QSqlQuery query(database);
     query.prepare(QStringLiteral("UPDATE sequences SET next_value = next_value + 1 WHERE name = ? RETURNING next_value - 1"));
     query.addBindValue(name);
     if (!query.exec()) {
-        *errorText = query.lastError().text();
+        *error = query.lastError();
         return std::nullopt;
     }
     if (!query.next()) {
-        *errorText = i18n("The store has no sequence '%1'", name);
+        *error = QSqlError(QString(), i18n("The store has no sequence '%1'", name));
         return std::nullopt;
     }
     return query.value(0).toLongLong();

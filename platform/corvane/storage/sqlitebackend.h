@@ -2,24 +2,30 @@
 
 #include "sqlbackend.h"
 
+#include <chrono>
+
 namespace Corvane::Internal {
 
 // The embedded store: one SQLite file, shared by every process of the user.
 class SqliteBackend : public SqlBackend
 {
 public:
-    explicit SqliteBackend(const QString &fileName);
+    explicit SqliteBackend(const QString &fileName, std::chrono::milliseconds busyTimeout);
 
     QSqlDatabase open(const QString &connectionName, QString *errorText) override;
+    bool prepareForSharing(QSqlDatabase &database, QString *errorText) override;
     QString location() const override;
+    QString explainFailure(const QSqlError &error) const override;
     QString columnType(ColumnType type) const override;
     QString beginWriteStatement() const override;
     QString beginReadStatement() const override;
     bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) override;
-    std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QString *errorText) override;
+    bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) override;
+    std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QSqlError *error) override;
 
 private:
     QString m_fileName;
+    std::chrono::milliseconds m_busyTimeout;
 };
 
 }

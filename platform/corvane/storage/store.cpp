@@ -23,6 +23,14 @@ std::unique_ptr<Store> &current()
     return store;
 }
 
+std::chrono::milliseconds &busyTimeout()
+{
+    // Long enough to outlast any single write job of another process, short enough that a
+    // process stuck in a transaction is reported instead of hanging its peers for good.
+    static std::chrono::milliseconds timeout = std::chrono::minutes(1);
+    return timeout;
+}
+
 QString storeFileName()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite");
@@ -64,6 +72,11 @@ void Store::reset()
     current().reset();
 }
 
+void Store::setBusyTimeout(std::chrono::milliseconds timeout)
+{
+    busyTimeout() = timeout;
+}
+
 QSqlDatabase &Store::database()
 {
     return m_database;
@@ -76,11 +89,11 @@ SqlBackend &Store::backend()
 
 std::unique_ptr<Store> Store::open(Status *status)
 {
-    auto backend = std::make_unique<SqliteBackend>(storeFileName());
+    auto backend = std::make_unique<SqliteBackend>(storeFileName(), busyTimeout());
+    const QString location = backend->location();
     QString errorText;
     QSqlDatabase database = backend->open(connectionName, &errorText);
     if (!database.isOpen()) {
-        const QString location = backend->location();
         // No handle may be left when the connection is removed.
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
@@ -88,6 +101,15 @@ std::unique_ptr<Store> Store::open(Status *status)
         return nullptr;
     }
     std::unique_ptr<Store> store(new Store(std::move(backend), std::exchange(database, QSqlDatabase())));
+    // Another program's database is refused before anything could change it.
+    *status = Schema::checkIsStore(*store);
+    if (!status->isOk()) {
+        return nullptr;
+    }
+    if (!store->backend().prepareForSharing(store->database(), &errorText)) {
+        *status = Status::failure(Job::ConnectionFailed, errorText);
+        return nullptr;
+    }
     *status = Schema::upgrade(*store);
     if (!status->isOk()) {
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 
+#include <chrono>
 #include <memory>
 
 namespace Corvane::Internal {
@@ -23,6 +24,10 @@ public:
     // Closes the store, so that the next use opens it afresh from the environment of that
     // moment. For tests that give each case a store of its own.
     static void reset();
+    // How long a statement waits for another process's write lock before it fails: a
+    // minute unless set otherwise. Applies to stores opened afterwards; tests that show a
+    // busy store use a short one.
+    static void setBusyTimeout(std::chrono::milliseconds timeout);
 
     QSqlDatabase &database();
     SqlBackend &backend();

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +50,43 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// A connection of its own to the store file, to look at it the way another program would.
+class Inspector
+{
+public:
+    explicit Inspector(const QString &fileName)
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection());
+        database.setDatabaseName(fileName);
+        database.open();
+    }
+    ~Inspector()
+    {
+        QSqlDatabase::removeDatabase(connection());
+    }
+
+    QVariant value(const QString &statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(connection()));
+        if (!query.exec(statement) || !query.next()) {
+            return QVariant();
+        }
+        return query.value(0);
+    }
+
+    bool exec(const QString &statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(connection()));
+        return query.exec(statement);
+    }
+
+private:
+    static QString connection()
+    {
+        return QStringLiteral("inspector");
+    }
 };
 
 // Runs `job` to its end and returns whether it succeeded; the job stays readable until

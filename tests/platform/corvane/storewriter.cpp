@@ -4,6 +4,11 @@
 //       Creates <count> collections "<tag>-<n>" below the root and as many items with the
 //       payload "<tag>-<n>" in the collection, one job each, as a program sharing the store
 //       does. Exits 0 when all succeeded.
+//   storewriter list
+//       Prints the names of the top-level collections, one a line; on failure, prints the
+//       error and exits 1.
+//   storewriter create <name>
+//       Creates the top-level collection <name>; on failure, prints the error and exits 1.
 //   storewriter hold <collection ID> <count>
 //       Opens one write transaction, creates <count> items with large payloads in it, prints
 //       "inside" and waits to be killed before it commits.
@@ -45,6 +50,32 @@ int write(const QString &tag, Collection::Id collectionId, int count)
     return 0;
 }
 
+int list()
+{
+    auto *fetch = new CollectionFetchJob(Collection::root(), CollectionFetchJob::FirstLevel);
+    if (!fetch->exec()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fetch->errorString()));
+        return 1;
+    }
+    for (const Collection &collection : fetch->collections()) {
+        std::printf("%s\n", qPrintable(collection.name()));
+    }
+    return 0;
+}
+
+int create(const QString &name)
+{
+    Collection collection;
+    collection.setName(name);
+    collection.setParentCollection(Collection::root());
+    auto *job = new CollectionCreateJob(collection);
+    if (!job->exec()) {
+        std::fprintf(stderr, "%s\n", qPrintable(job->errorString()));
+        return 1;
+    }
+    return 0;
+}
+
 int hold(Collection::Id collectionId, int count)
 {
     Internal::Session session(Internal::Session::Write);
@@ -75,9 +106,15 @@ int main(int argc, char **argv)
     if (args.size() == 5 && args.at(1) == QLatin1String("write")) {
         return write(args.at(2), args.at(3).toLongLong(), args.at(4).toInt());
     }
+    if (args.size() == 2 && args.at(1) == QLatin1String("list")) {
+        return list();
+    }
+    if (args.size() == 3 && args.at(1) == QLatin1String("create")) {
+        return create(args.at(2));
+    }
     if (args.size() == 4 && args.at(1) == QLatin1String("hold")) {
         return hold(args.at(2).toLongLong(), args.at(3).toInt());
     }
-    std::fprintf(stderr, "usage: storewriter write <tag> <collection> <count> | hold <collection> <count>\n");
+    std::fprintf(stderr, "usage: storewriter write <tag> <collection> <count> | list | create <name> | hold <collection> <count>\n");
     return 2;
 }

@@ -3,7 +3,9 @@
 #include <attribute.h>
 #include <collectionjobs.h>
 #include <itemjobs.h>
+#include <collectionpathresolver.h>
 #include <storage/collectionstore.h>
+#include <storage/session.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -291,6 +293,94 @@ private Q_SLOTS:
         QCOMPARE(stored.rights(), Collection::CanCreateItem | Collection::CanChangeItem);
     }
 
+    void modifyWritesOnlyWhatTheCallerChanged_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<int>("expectedRights");
+        QTest::addColumn<QList<QByteArray>>("expectedAttributes");
+
+        // Stored: "Original", rights CanCreateItem, attributes ZETA and ALPHA. Meanwhile
+        // another program added OTHER, after the copies below were made.
+        const int storedRights = int(Collection::CanCreateItem);
+        QTest::newRow("rename a collection made from its ID") << 0 << u"Renamed"_s << storedRights << QList<QByteArray>{"ZETA", "ALPHA", "OTHER"};
+        QTest::newRow("rename a copy fetched before the other change") << 1 << u"Renamed"_s << storedRights << QList<QByteArray>{"ZETA", "ALPHA", "OTHER"};
+        QTest::newRow("remove one attribute by ID") << 2 << u"Original"_s << storedRights << QList<QByteArray>{"ALPHA", "OTHER"};
+        QTest::newRow("replace one attribute of a stale copy") << 3 << u"Original"_s << storedRights << QList<QByteArray>{"ZETA", "ALPHA", "OTHER"};
+        QTest::newRow("add one attribute by ID") << 4 << u"Original"_s << storedRights << QList<QByteArray>{"ZETA", "ALPHA", "OTHER", "NEW"};
+        QTest::newRow("change the rights only") << 5 << u"Original"_s << int(Collection::AllRights) << QList<QByteArray>{"ZETA", "ALPHA", "OTHER"};
+    }
+
+    void modifyWritesOnlyWhatTheCallerChanged()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, expectedName);
+        QFETCH(int, expectedRights);
+        QFETCH(QList<QByteArray>, expectedAttributes);
+
+        Collection original;
+        original.setName(u"Original"_s);
+        original.setParentCollection(Collection::root());
+        original.addAttribute(new RawAttribute("ZETA", "z"));
+        original.addAttribute(new RawAttribute("ALPHA", "a"));
+        auto *create = new CollectionCreateJob(original);
+        QVERIFY(runJob(create));
+        Collection stale = fetchCollections(create->collection(), CollectionFetchJob::Base).value(0);
+        stale.setRights(Collection::CanCreateItem);
+        QVERIFY(runJob(new CollectionModifyJob(stale)));
+        stale = fetchCollections(stale, CollectionFetchJob::Base).value(0);
+        Collection byId(stale.id());
+
+        Collection other = fetchCollections(stale, CollectionFetchJob::Base).value(0);
+        other.addAttribute(new RawAttribute("OTHER", "another program's"));
+        QVERIFY(runJob(new CollectionModifyJob(other)));
+
+        QByteArray expectedAlpha = "a";
+        Collection changed;
+        switch (change) {
+        case 0:
+            changed = byId;
+            changed.setName(u"Renamed"_s);
+            break;
+        case 1:
+            changed = stale;
+            changed.setName(u"Renamed"_s);
+            break;
+        case 2:
+            changed = byId;
+            changed.removeAttribute("ZETA");
+            break;
+        case 3:
+            changed = stale;
+            changed.addAttribute(new RawAttribute("ALPHA", "replaced"));
+            expectedAlpha = "replaced";
+            break;
+        case 4:
+            changed = byId;
+            changed.addAttribute(new RawAttribute("NEW", "n"));
+            break;
+        default:
+            changed = byId;
+            changed.setRights(Collection::AllRights);
+            break;
+        }
+        auto *modify = new CollectionModifyJob(changed);
+        QVERIFY2(runJob(modify), qPrintable(modify->errorString()));
+
+        const Collection stored = fetchCollections(stale, CollectionFetchJob::Base).value(0);
+        QCOMPARE(stored.name(), expectedName);
+        QCOMPARE(int(stored.rights()), expectedRights);
+        QCOMPARE(stored.remoteId(), stale.remoteId());
+        QCOMPARE(stored.contentMimeTypes(), stale.contentMimeTypes());
+        QList<QByteArray> types;
+        for (const Attribute *attribute : stored.attributes()) {
+            types.append(attribute->type());
+        }
+        QCOMPARE(types, expectedAttributes);
+        QCOMPARE(stored.attribute("ALPHA")->serialized(), expectedAlpha);
+        QCOMPARE(stored.attribute("OTHER")->serialized(), QByteArray("another program's"));
+    }
+
     void refusedModification_data()
     {
         QTest::addColumn<QString>("name");
@@ -346,6 +436,82 @@ private Q_SLOTS:
         QVERIFY(!runJob(itemFetch));
         QCOMPARE(itemFetch->errorString(), u"No item with ID %1"_s.arg(deepItem.id()));
         QVERIFY(fetchItem(keptItem.id()).isValid());
+    }
+
+    void deleteTakesATreeOfAnyDepth()
+    {
+        // Deeper than SQLite lets cascading deletions nest.
+        constexpr int depth = 1100;
+        Collection::Id top = -1;
+        Collection::Id bottom = -1;
+        {
+            Internal::Session session(Internal::Session::Write);
+            Internal::CollectionStore store(session);
+            Collection parent = Collection::root();
+            for (int level = 0; level < depth; ++level) {
+                Collection collection;
+                collection.setName(u"Level %1"_s.arg(level));
+                collection.setParentCollection(parent);
+                parent = store.create(collection).value_or(Collection());
+                QVERIFY2(parent.isValid(), qPrintable(session.status().text()));
+                top = top < 0 ? parent.id() : top;
+            }
+            bottom = parent.id();
+            QVERIFY(session.commit());
+        }
+        const Item deepItem = makeItem(Collection(bottom), "at the bottom");
+        const Collection kept = makeCollection(u"Kept"_s);
+        const Item keptItem = makeItem(kept, "kept");
+
+        auto *job = new CollectionDeleteJob(Collection(top));
+        QVERIFY2(runJob(job), qPrintable(job->errorString()));
+        QCOMPARE(namesOf(fetchCollections(Collection::root(), CollectionFetchJob::Recursive)), QStringList{u"Kept"_s});
+        QVERIFY(!fetchItem(deepItem.id()).isValid());
+        QVERIFY(fetchItem(keptItem.id()).isValid());
+        const Inspector inspector(m_store->storeFile());
+        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collections"_s).toInt(), 2);
+        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collection_mime_types"_s).toInt(), 3);
+        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM item_payloads"_s).toInt(), 1);
+    }
+
+    void walksUpADamagedTreeEndWithAnError_data()
+    {
+        QTest::addColumn<int>("walk");
+        QTest::newRow("path of a collection") << 0;
+        QTest::newRow("move below it") << 1;
+        QTest::newRow("ancestors of an item") << 2;
+    }
+
+    void walksUpADamagedTreeEndWithAnError()
+    {
+        QFETCH(int, walk);
+        // Damaged by hand: Upper and Lower each lie below the other.
+        const Collection upper = makeCollection(u"Upper"_s);
+        const Collection lower = makeCollection(u"Lower"_s, upper);
+        const Item item = makeItem(lower, "in the loop");
+        const Collection outside = makeCollection(u"Outside"_s);
+        {
+            const Inspector inspector(m_store->storeFile());
+            QVERIFY(inspector.exec(u"UPDATE collections SET parent_id = %1 WHERE id = %2"_s.arg(lower.id()).arg(upper.id())));
+        }
+
+        Job *job = nullptr;
+        if (walk == 0) {
+            job = new CollectionPathResolver(lower);
+        } else if (walk == 1) {
+            job = new CollectionMoveJob(outside, lower);
+        } else {
+            auto *fetch = new ItemFetchJob(item);
+            fetch->fetchScope().setAncestorRetrieval(ItemFetchScope::All);
+            job = fetch;
+        }
+        QVERIFY(!runJob(job));
+        QVERIFY2(job->errorString().startsWith(u"The collection tree of the store is damaged: collection "_s), qPrintable(job->errorString()));
+        QVERIFY2(job->errorString().endsWith(u" is among its own ancestors"_s), qPrintable(job->errorString()));
+
+        // The damaged part can still be deleted.
+        QVERIFY(runJob(new CollectionDeleteJob(lower)));
+        QCOMPARE(namesOf(fetchCollections(Collection::root(), CollectionFetchJob::Recursive)), QStringList{u"Outside"_s});
     }
 
     void rootCannotBeChanged_data()

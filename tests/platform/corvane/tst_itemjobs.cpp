@@ -419,7 +419,10 @@ private Q_SLOTS:
         QVERIFY(runJob(new ItemDeleteJob(second)));
         QCOMPARE(makeItem(m_folder, "3").id(), second.id() + 1);
         QVERIFY(runJob(new CollectionDeleteJob(m_folder)));
-        QCOMPARE(makeItem(makeCollection(u"Again"_s), "4").id(), second.id() + 2);
+        // Collections take their IDs from the same sequence.
+        const Collection again = makeCollection(u"Again"_s);
+        QCOMPARE(again.id(), second.id() + 2);
+        QCOMPARE(makeItem(again, "4").id(), second.id() + 3);
     }
 
 private:

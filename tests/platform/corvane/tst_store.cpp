@@ -3,53 +3,36 @@
 #include <collectionjobs.h>
 #include <itemjobs.h>
 #include <storage/schema.h>
+#include <storage/session.h>
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <optional>
+
+#include <unistd.h>
 
 using namespace Corvane;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A connection of its own to the store file, to look at it the way another program would.
-class Inspector
+QByteArray readFile(const QString &fileName)
 {
-public:
-    explicit Inspector(const QString &fileName)
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection());
-        database.setDatabaseName(fileName);
-        database.open();
-    }
-    ~Inspector()
-    {
-        QSqlDatabase::removeDatabase(connection());
-    }
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
-    QVariant value(const QString &statement) const
-    {
-        QSqlQuery query(QSqlDatabase::database(connection()));
-        if (!query.exec(statement) || !query.next()) {
-            return QVariant();
-        }
-        return query.value(0);
-    }
-
-    bool exec(const QString &statement) const
-    {
-        QSqlQuery query(QSqlDatabase::database(connection()));
-        return query.exec(statement);
-    }
-
-private:
-    static QString connection()
-    {
-        return u"inspector"_s;
-    }
-};
+Collection namedCollection(const QString &name)
+{
+    Collection collection;
+    collection.setName(name);
+    collection.setParentCollection(Collection::root());
+    return collection;
+}
 
 QProcess *startWriter(const QStringList &arguments, QObject *parent)
 {
@@ -75,6 +58,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_store.reset();
+        Internal::Store::setBusyTimeout(std::chrono::minutes(1));
     }
 
     void firstUseCreatesTheStore()
@@ -120,6 +104,194 @@ private Q_SLOTS:
         QCOMPARE(job->error(), int(Job::ConnectionFailed));
         QVERIFY2(job->errorString().contains(u"schema version 99"_s), qPrintable(job->errorString()));
         QVERIFY2(job->errorString().contains(m_store->storeFile()), qPrintable(job->errorString()));
+    }
+
+    void collectionsAndItemsNeverShareAnId()
+    {
+        QSet<qint64> ids;
+        Collection parent = Collection::root();
+        for (int n = 0; n < 3; ++n) {
+            parent = makeCollection(u"Level %1"_s.arg(n), parent);
+            ids.insert(parent.id());
+            ids.insert(makeItem(parent, "an item").id());
+        }
+        QCOMPARE(ids.size(), 6);
+        QVERIFY(!ids.contains(-1));
+    }
+
+    void olderStoreContinuesAboveBothSequences_data()
+    {
+        QTest::addColumn<int>("nextCollection");
+        QTest::addColumn<int>("nextItem");
+        QTest::newRow("items ahead") << 7 << 12;
+        QTest::newRow("collections ahead") << 30 << 4;
+    }
+
+    void olderStoreContinuesAboveBothSequences()
+    {
+        QFETCH(int, nextCollection);
+        QFETCH(int, nextItem);
+        const Collection kept = makeCollection(u"Kept"_s);
+        const Item keptItem = makeItem(kept, "kept");
+        Internal::Store::reset();
+        {
+            // The store as the first version left it: a sequence per kind.
+            const Inspector inspector(m_store->storeFile());
+            QVERIFY(inspector.exec(u"UPDATE schema_version SET version = 1"_s));
+            QVERIFY(inspector.exec(u"DELETE FROM sequences WHERE name = 'entity_ids'"_s));
+            QVERIFY(inspector.exec(u"INSERT INTO sequences (name, next_value) VALUES ('collection_ids', %1), ('item_ids', %2)"_s.arg(nextCollection).arg(nextItem)));
+        }
+
+        const int expected = std::max(nextCollection, nextItem);
+        QCOMPARE(makeCollection(u"New"_s).id(), expected);
+        QCOMPARE(makeItem(kept, "new").id(), expected + 1);
+        QCOMPARE(fetchItem(keptItem.id()).payloadData(), QByteArray("kept"));
+        const Inspector inspector(m_store->storeFile());
+        QCOMPARE(inspector.value(u"SELECT version FROM schema_version"_s).toInt(), Internal::Schema::currentVersion());
+        QCOMPARE(inspector.value(u"SELECT group_concat(name, ' ') FROM (SELECT name FROM sequences ORDER BY name)"_s).toString(), u"entity_ids tag_ids"_s);
+    }
+
+    void otherDatabasesAreNeverTakenOver_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("isStore");
+        QTest::addColumn<QString>("expectedText");
+
+        QTest::newRow("another program's database") << QStringList{u"CREATE TABLE notes (text TEXT)"_s, u"INSERT INTO notes VALUES ('mine')"_s} << false
+                                                    << u"'%1' is not a Corvane store"_s;
+        QTest::newRow("version record deleted") << QStringList{u"DELETE FROM schema_version"_s} << true << u"The store '%1' is damaged: its schema version cannot be read"_s;
+        QTest::newRow("version record not a number") << QStringList{u"UPDATE schema_version SET version = 'two'"_s} << true
+                                                     << u"The store '%1' is damaged: its schema version cannot be read"_s;
+        QTest::newRow("two version records") << QStringList{u"INSERT INTO schema_version VALUES (1)"_s} << true << u"The store '%1' is damaged: its schema version cannot be read"_s;
+    }
+
+    void otherDatabasesAreNeverTakenOver()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(bool, isStore);
+        QFETCH(QString, expectedText);
+
+        if (isStore) {
+            makeCollection(u"Anything"_s);
+            Internal::Store::reset();
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(m_store->storeFile()).absolutePath()));
+        {
+            const Inspector inspector(m_store->storeFile());
+            for (const QString &statement : std::as_const(statements)) {
+                QVERIFY2(inspector.exec(statement), qPrintable(statement));
+            }
+        }
+        const QByteArray before = readFile(m_store->storeFile());
+
+        auto *job = new CollectionFetchJob(Collection::root(), CollectionFetchJob::FirstLevel);
+        QVERIFY(!runJob(job));
+        QCOMPARE(job->error(), int(Job::ConnectionFailed));
+        QCOMPARE(job->errorString(), expectedText.arg(m_store->storeFile()));
+        Internal::Store::reset();
+        QCOMPARE(readFile(m_store->storeFile()), before);
+    }
+
+    void emptyFileBecomesAStore()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(m_store->storeFile()).absolutePath()));
+        QFile empty(m_store->storeFile());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(makeCollection(u"First"_s).isValid());
+        const Inspector inspector(m_store->storeFile());
+        QCOMPARE(inspector.value(u"SELECT version FROM schema_version"_s).toInt(), Internal::Schema::currentVersion());
+    }
+
+    void busyStoreIsReportedInItsOwnWords()
+    {
+        makeCollection(u"Anything"_s);
+        {
+            Internal::Session session(Internal::Session::Read);
+            QCOMPARE(Internal::SqlQuery(session, u"PRAGMA busy_timeout"_s).single().value_or(QVariant()).toInt(), 60000);
+        }
+        Internal::Store::setBusyTimeout(std::chrono::milliseconds(200));
+        Internal::Store::reset();
+
+        const Inspector otherProgram(m_store->storeFile());
+        QVERIFY(otherProgram.exec(u"BEGIN IMMEDIATE"_s));
+        auto *job = new CollectionCreateJob(namedCollection(u"Waiting"_s));
+        QVERIFY(!runJob(job));
+        QCOMPARE(job->error(), int(Job::ConnectionFailed));
+        QCOMPARE(job->errorString(), u"The store '%1' is busy: another program has been writing to it for more than a minute"_s.arg(m_store->storeFile()));
+
+        QVERIFY(otherProgram.exec(u"ROLLBACK"_s));
+        QVERIFY(runJob(new CollectionCreateJob(namedCollection(u"Waiting"_s))));
+    }
+
+    void storeInAFolderOthersOwn_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<bool>("openElsewhere");
+        QTest::addColumn<bool>("canList");
+        QTest::addColumn<QString>("expectedText");
+
+        const QString folderText = u"The store '%1' cannot be used: its folder '%2' must be writable"_s;
+        QTest::newRow("read-only folder") << false << false << false << folderText;
+        // SQLite can read through the shared-memory file another program keeps open.
+        QTest::newRow("read-only folder, store open in another program") << false << true << true << folderText;
+        QTest::newRow("read-only store file") << true << false << true << u"The store '%1' is read-only"_s;
+    }
+
+    void storeInAFolderOthersOwn()
+    {
+        QFETCH(bool, folderWritable);
+        QFETCH(bool, openElsewhere);
+        QFETCH(bool, canList);
+        QFETCH(QString, expectedText);
+
+        const bool isRoot = ::geteuid() == 0;
+        if (isRoot && QStandardPaths::findExecutable(u"setpriv"_s).isEmpty()) {
+            QSKIP("running as root without setpriv: no other user to take the store's rights from");
+        }
+        makeCollection(u"Shared"_s);
+        Internal::Store::reset();
+        const QString file = m_store->storeFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        std::optional<Inspector> owner;
+        if (openElsewhere) {
+            owner.emplace(file);
+            QCOMPARE(owner->value(u"SELECT COUNT(*) FROM collections"_s).toInt(), 2);
+        }
+        // The whole path is open to others, who may read the store but not change its file
+        // (and, in the first two cases, not its folder either).
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions writable = enterable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        for (QString path = QFileInfo(folder).absolutePath(); path.startsWith(QDir::tempPath() + u'/'); path = QFileInfo(path).absolutePath()) {
+            QVERIFY(QFile::setPermissions(path, enterable | QFile::WriteOwner));
+        }
+        QVERIFY(QFile::setPermissions(file, readable));
+        QVERIFY(QFile::setPermissions(folder, folderWritable ? writable : enterable));
+
+        const auto run = [isRoot](const QStringList &arguments) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(u"XDG_RUNTIME_DIR"_s);
+            process.setProcessEnvironment(environment);
+            if (isRoot) {
+                process.start(u"setpriv"_s, QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QStringLiteral(STOREWRITER)} + arguments);
+            } else {
+                process.start(QStringLiteral(STOREWRITER), arguments);
+            }
+            process.waitForFinished(30000);
+            return std::make_pair(process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError()).trimmed());
+        };
+        const auto [listStatus, listOutput] = run({u"list"_s});
+        const auto [createStatus, createOutput] = run({u"create"_s, u"Refused"_s});
+        QVERIFY(QFile::setPermissions(folder, writable));
+        QVERIFY(QFile::setPermissions(file, readable | QFile::WriteOwner));
+
+        const QString text = QString(expectedText).replace(u"%1"_s, file).replace(u"%2"_s, folder);
+        QCOMPARE(listStatus, canList ? 0 : 1);
+        QCOMPARE(listOutput, canList ? u"Shared"_s : text);
+        QCOMPARE(createStatus, 1);
+        QCOMPARE(createOutput, text);
     }
 
     void twoProcessesWriteAtOnce()
