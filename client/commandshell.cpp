@@ -14,6 +14,8 @@
 
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 [[maybe_unused]] const bool registered =
     registerCommand(QStringLiteral("shell"), vli18n("Enter commands in an interactive shell"), &makeCommand<CommandShell>);
@@ -89,17 +91,21 @@ bool CommandShell::processLine()
         return true;
     }
 
-    AbstractCommand *command = CommandRunner::createCommand(words);
+    // Deleted with this line: a deferred deletion would wait for the main event loop, which
+    // the shell blocks until it ends, so every line's command would stay.
+    const std::unique_ptr<AbstractCommand> command(CommandRunner::createCommand(words));
     if (!command) {
         return true;
     }
-    connect(command, &AbstractCommand::error, this, &CommandShell::onCommandError);
+    connect(command.get(), &AbstractCommand::error, this, &CommandShell::onCommandError);
     if (command->parseArguments(words, false) == Ok) {
         QEventLoop loop;
-        connect(command, &AbstractCommand::finished, &loop, &QEventLoop::quit);
-        QMetaObject::invokeMethod(command, "start", Qt::QueuedConnection);
+        connect(command.get(), &AbstractCommand::finished, &loop, &QEventLoop::quit);
+        QMetaObject::invokeMethod(command.get(), "start", Qt::QueuedConnection);
+        // Returns only once the event that emitted `finished` has been handled, so no code of
+        // the command is still running when it is deleted; the jobs it owns go with it, and
+        // calls still queued for it or for them are discarded.
         loop.exec();
     }
-    command->deleteLater();
     return true;
 }

@@ -8,6 +8,11 @@
 namespace {
 const QString shellCommandList = testBuildCommandList(true);
 const QString invalidCommand = QStringLiteral("corvaneclient (error): Invalid command\n");
+
+QByteArray repeatedLines(const char *line, int count)
+{
+    return QByteArray(line).append('\n').repeated(count);
+}
 }
 
 class CommandShellTest : public QObject
@@ -68,6 +73,15 @@ void CommandShellTest::lines_data()
     QTest::newRow("a nested shell hands back an interactive shell")
         << QByteArray("shell\nquit\nfrobnicate\nnoopx\n") << QStringLiteral("noopx ran\n")
         << QStringLiteral("corvaneclient (error): Unknown command 'frobnicate'\n");
+
+    // "alive" counts the objects of its own command: one, when each line's command is gone
+    // before the next line is read.
+    QTest::newRow("each command ends with its line") << repeatedLines("alive", 1000) << QStringLiteral("1\n").repeated(1000) << QString();
+    QTest::newRow("a command refused while parsing ends with its line")
+        << repeatedLines("alive --frobnicate", 3) + "alive\n" << QStringLiteral("1\n")
+        << QStringLiteral("corvaneclient (error): Unknown option 'frobnicate'.\n").repeated(3);
+    QTest::newRow("each command of a nested shell ends with its line")
+        << QByteArray("shell\nalive\nalive\nquit\nalive\n") << QStringLiteral("1\n1\n1\n") << QString();
 }
 
 void CommandShellTest::lines()
