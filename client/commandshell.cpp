@@ -19,6 +19,12 @@
 namespace {
 [[maybe_unused]] const bool registered =
     registerCommand(QStringLiteral("shell"), vli18n("Enter commands in an interactive shell"), &makeCommand<CommandShell>);
+
+// A shell typed in a shell runs inside that line, on top of the stack frames of the shells
+// around it; without a bound, a long paste of "shell" lines exhausts the stack.
+constexpr int maxRunningShells = 32;
+// The shells running one inside another, the outermost included.
+int runningShells = 0;
 }
 
 CommandShell::CommandShell(QObject *parent)
@@ -41,15 +47,21 @@ void CommandShell::defineOptions(QCommandLineParser &parser)
 AbstractCommand::Error CommandShell::prepare(QCommandLineParser &parser)
 {
     Q_UNUSED(parser)
+    if (runningShells >= maxRunningShells) {
+        Q_EMIT error(i18nc("@info:shell", "Too many nested shells (at most %1)", maxRunningShells));
+        return Failed;
+    }
     return Ok;
 }
 
 void CommandShell::start()
 {
-    const bool nested = ProcessFlags::isInteractive;
+    ++runningShells;
     ProcessFlags::isInteractive = true;
     while (processLine()) {
     }
+    --runningShells;
+    const bool nested = runningShells > 0;
     ProcessFlags::isInteractive = nested;
     if (nested) {
         // A shell typed inside the shell hands back to it; quitting the application here would

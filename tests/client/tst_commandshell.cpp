@@ -8,6 +8,7 @@
 namespace {
 const QString shellCommandList = testBuildCommandList(true);
 const QString invalidCommand = QStringLiteral("corvaneclient (error): Invalid command\n");
+const QString tooManyShells = QStringLiteral("corvaneclient (error): Too many nested shells (at most 32)\n");
 
 QByteArray repeatedLines(const char *line, int count)
 {
@@ -82,6 +83,14 @@ void CommandShellTest::lines_data()
         << QStringLiteral("corvaneclient (error): Unknown option 'frobnicate'.\n").repeated(3);
     QTest::newRow("each command of a nested shell ends with its line")
         << QByteArray("shell\nalive\nalive\nquit\nalive\n") << QStringLiteral("1\n1\n1\n") << QString();
+
+    // Up to 32 shells run one inside another; the line that would start a 33rd is refused and
+    // the innermost shell reads on. Each "quit" then leaves one level.
+    QTest::newRow("32 nested shells")
+        << repeatedLines("shell", 31) + "noopx\nshell\n" + repeatedLines("quit", 31) + "noopx\nquit\nnoopx\n"
+        << QStringLiteral("noopx ran\nnoopx ran\n") << tooManyShells;
+    QTest::newRow("thousands of nested shells") << repeatedLines("shell", 8000) + "noopx\n" << QStringLiteral("noopx ran\n")
+                                                << tooManyShells.repeated(8000 - 31);
 }
 
 void CommandShellTest::lines()
