@@ -23,6 +23,8 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void helpOfACommand();
+    void helpOfTheShell_data();
+    void helpOfTheShell();
 };
 
 void CommandShellTest::lines_data()
@@ -118,6 +120,38 @@ void CommandShellTest::helpOfACommand()
     QString expected = outside.outText();
     expected.remove(QStringLiteral(" corvaneclient"));
     QCOMPARE(shell.outText(), expected + expected);
+}
+
+void CommandShellTest::helpOfTheShell_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+
+    const QString help = QStringLiteral(
+        "Usage: corvaneclient shell\n"
+        "\n"
+        "Arguments:\n"
+        "  shell  The name of the command\n"
+        "\n");
+    QTest::newRow("help shell") << QStringList{QStringLiteral("help"), QStringLiteral("shell")} << QByteArray() << help;
+    QTest::newRow("shell --help") << QStringList{QStringLiteral("shell"), QStringLiteral("--help")} << QByteArray() << help;
+    QTest::newRow("help shell in the shell") << QStringList{QStringLiteral("shell")} << QByteArray("help shell\n")
+                                             << QString(help).remove(QStringLiteral(" corvaneclient"));
+}
+
+// The shell has no options of its own.
+void CommandShellTest::helpOfTheShell()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    const ClientRun run = harness.run(arguments, input);
+    QCOMPARE(run.outText(), out);
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.status, 0);
 }
 
 QTEST_GUILESS_MAIN(CommandShellTest)
