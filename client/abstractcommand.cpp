@@ -16,6 +16,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 const QLatin1String collectionOption("collection");
 const QLatin1String itemOption("item");
@@ -35,6 +38,56 @@ QString withoutGenericOptions(QString help)
         return help;
     }
     return help.remove(open, close + 1 - open);
+}
+
+// Qt's help text (as of Qt 6.4) sizes its column of names by the visible options alone, and
+// cuts longer argument names into pieces of that width, one line each: one letter per line
+// when a command has no options. An option as long as the longest argument name widens the
+// column to fit both; it serves the layout only and is taken out of the text again.
+using Describe = std::function<void(QCommandLineParser &)>;
+
+// The widest column of names Qt lays out.
+constexpr qsizetype widestNameColumn = 50;
+
+// Returns the option whose names take `width` characters in the help text (at least four).
+QCommandLineOption layoutOption(qsizetype width)
+{
+    return QCommandLineOption(QString(std::max<qsizetype>(width - 2, 2), QLatin1Char('_')));
+}
+
+// Returns the length of the longest argument name in the help of what `describe` adds.
+qsizetype longestArgumentName(const Describe &describe)
+{
+    // In the widest column no name is cut, so every name stands alone at the start of a line.
+    QCommandLineParser parser;
+    describe(parser);
+    parser.addOption(layoutOption(widestNameColumn - 1));
+    const QString text = parser.helpText();
+    const QString heading = QLatin1Char('\n') + QCommandLineParser::tr("Arguments:") + QLatin1Char('\n');
+    const qsizetype arguments = text.indexOf(heading);
+    if (arguments < 0) {
+        return 0;
+    }
+    qsizetype longest = 0;
+    for (const QStringView line : QStringView(text).mid(arguments + heading.size()).split(QLatin1Char('\n'))) {
+        longest = std::max(longest, line.mid(2, widestNameColumn).trimmed().size());
+    }
+    return longest;
+}
+
+// Returns the help text of what `describe` adds, with a column of names that fits the
+// arguments as well as the options.
+QString helpText(const Describe &describe)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    const QCommandLineOption layout = layoutOption(longestArgumentName(describe));
+    parser.addOption(layout);
+    QString text = parser.helpText();
+    text.remove(QLatin1String("  --") + layout.names().constFirst() + QLatin1Char('\n'));
+    // Without options of its own, the command is left with an empty heading.
+    text.remove(QCommandLineParser::tr("Options:") + QLatin1String("\n\n"));
+    return text;
 }
 
 // In the shell the command is typed without the program name.
@@ -62,10 +115,7 @@ AbstractCommand::~AbstractCommand() = default;
 AbstractCommand::Error AbstractCommand::parseArguments(const QStringList &arguments, bool helpOnly)
 {
     QCommandLineParser parser;
-    // Names the command in the usage line; the parser takes the first word of `arguments`
-    // as the program name, so this never consumes a word.
-    parser.addPositionalArgument(name(), i18nc("@info:shell", "The name of the command"), name());
-    defineOptions(parser);
+    describe(parser);
     QCommandLineOption help({QStringLiteral("h"), helpOption}, i18nc("@info:shell", "Give help for the specified command"));
     help.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(help);
@@ -77,15 +127,27 @@ AbstractCommand::Error AbstractCommand::parseArguments(const QStringList &argume
 
     const QStringList positional = parser.positionalArguments();
     if (helpOnly || parser.isSet(helpOption) || (!positional.isEmpty() && positional.first() == QLatin1String("help"))) {
-        showHelp(parser);
+        showHelp();
         return HelpGiven;
     }
     return prepare(parser);
 }
 
-void AbstractCommand::showHelp(const QCommandLineParser &parser)
+void AbstractCommand::describe(QCommandLineParser &parser)
 {
-    QString help = parser.helpText();
+    // Names the command in the usage line; the parser takes the first word of the arguments
+    // as the program name, so this never consumes a word.
+    parser.addPositionalArgument(name(), i18nc("@info:shell", "The name of the command"), name());
+    defineOptions(parser);
+}
+
+void AbstractCommand::showHelp()
+{
+    // Written from parsers of its own: the option that widens the column of names must not
+    // be accepted on the command line.
+    QString help = helpText([this](QCommandLineParser &parser) {
+        describe(parser);
+    });
     if (help.contains(QLatin1String(" [")) && help.contains(QLatin1String("] "))) {
         help = withoutGenericOptions(help);
     }

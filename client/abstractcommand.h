@@ -98,7 +98,9 @@ protected:
     QString currentArgument;
 
 private:
-    void showHelp(const QCommandLineParser &parser);
+    // Adds what the usage line and help list: the command's name, its options and arguments.
+    void describe(QCommandLineParser &parser);
+    void showHelp();
 
     bool m_dryRunOptionAdded = false;
     bool m_collectionItemOptionsAdded = false;

@@ -14,9 +14,17 @@
 
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 [[maybe_unused]] const bool registered =
     registerCommand(QStringLiteral("shell"), vli18n("Enter commands in an interactive shell"), &makeCommand<CommandShell>);
+
+// A shell typed in a shell runs inside that line, on top of the stack frames of the shells
+// around it; without a bound, a long paste of "shell" lines exhausts the stack.
+constexpr int maxRunningShells = 32;
+// The shells running one inside another, the outermost included.
+int runningShells = 0;
 }
 
 CommandShell::CommandShell(QObject *parent)
@@ -39,15 +47,21 @@ void CommandShell::defineOptions(QCommandLineParser &parser)
 AbstractCommand::Error CommandShell::prepare(QCommandLineParser &parser)
 {
     Q_UNUSED(parser)
+    if (runningShells >= maxRunningShells) {
+        Q_EMIT error(i18nc("@info:shell", "Too many nested shells (at most %1)", maxRunningShells));
+        return Failed;
+    }
     return Ok;
 }
 
 void CommandShell::start()
 {
-    const bool nested = ProcessFlags::isInteractive;
+    ++runningShells;
     ProcessFlags::isInteractive = true;
     while (processLine()) {
     }
+    --runningShells;
+    const bool nested = runningShells > 0;
     ProcessFlags::isInteractive = nested;
     if (nested) {
         // A shell typed inside the shell hands back to it; quitting the application here would
@@ -89,17 +103,21 @@ bool CommandShell::processLine()
         return true;
     }
 
-    AbstractCommand *command = CommandRunner::createCommand(words);
+    // Deleted with this line: a deferred deletion would wait for the main event loop, which
+    // the shell blocks until it ends, so every line's command would stay.
+    const std::unique_ptr<AbstractCommand> command(CommandRunner::createCommand(words));
     if (!command) {
         return true;
     }
-    connect(command, &AbstractCommand::error, this, &CommandShell::onCommandError);
+    connect(command.get(), &AbstractCommand::error, this, &CommandShell::onCommandError);
     if (command->parseArguments(words, false) == Ok) {
         QEventLoop loop;
-        connect(command, &AbstractCommand::finished, &loop, &QEventLoop::quit);
-        QMetaObject::invokeMethod(command, "start", Qt::QueuedConnection);
+        connect(command.get(), &AbstractCommand::finished, &loop, &QEventLoop::quit);
+        QMetaObject::invokeMethod(command.get(), "start", Qt::QueuedConnection);
+        // Returns only once the event that emitted `finished` has been handled, so no code of
+        // the command is still running when it is deleted; the jobs it owns go with it, and
+        // calls still queued for it or for them are discarded.
         loop.exec();
     }
-    command->deleteLater();
     return true;
 }

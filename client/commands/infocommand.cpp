@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -234,8 +235,11 @@ void InfoCommand::printCollection(const QString &parent, const QString &parentPa
 void InfoCommand::printItem(const QString &parent) const
 {
     const Corvane::Item &item = *m_item;
+    // A flag set has no order of its own; sorted, the line reads the same on every run.
+    QList<Corvane::Item::Flag> sortedFlags = item.flags().values();
+    std::sort(sortedFlags.begin(), sortedFlags.end());
     QStringList flags;
-    for (const Corvane::Item::Flag &flag : item.flags()) {
+    for (const Corvane::Item::Flag &flag : std::as_const(sortedFlags)) {
         flags.append(QString::fromUtf8(flag));
     }
     QStringList tags;

@@ -9,6 +9,7 @@ inline QString testBuildCommandList(bool inShell)
     QString list = QStringLiteral(
         "\n"
         "Available commands are:\n"
+        "  alive     Show how many of these commands exist\n"
         "  finish    Finish with a given status\n"
         "  guard     Run a guarded destructive operation\n"
         "  noop      Do nothing\n"

@@ -13,6 +13,8 @@ class AbstractCommandTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void helpText();
+    void helpWithoutOptions_data();
+    void helpWithoutOptions();
     void usageErrors_data();
     void usageErrors();
     void sharedOptions_data();
@@ -55,6 +57,42 @@ void AbstractCommandTest::helpText()
     // Only the first argument counts as a request for help.
     const ClientRun notHelp = harness.run({QStringLiteral("repeat"), QStringLiteral("x"), QStringLiteral("help")});
     QCOMPARE(notHelp.outText(), QStringLiteral("x\nhelp\n"));
+}
+
+void AbstractCommandTest::helpWithoutOptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("help");
+
+    // No options: no "[options]" in the usage line, no "Options:" heading, and the column of
+    // names as wide as the longest argument name.
+    QTest::newRow("an argument") << QStringLiteral("report")
+                                 << QStringLiteral("Usage: corvaneclient report message\n"
+                                                   "\n"
+                                                   "Arguments:\n"
+                                                   "  report   The name of the command\n"
+                                                   "  message  Message to report\n"
+                                                   "\n");
+    QTest::newRow("nothing but the name") << QStringLiteral("guard")
+                                          << QStringLiteral("Usage: corvaneclient guard\n"
+                                                            "\n"
+                                                            "Arguments:\n"
+                                                            "  guard  The name of the command\n"
+                                                            "\n");
+}
+
+void AbstractCommandTest::helpWithoutOptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, help);
+
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    for (const QStringList &arguments : {QStringList{QStringLiteral("help"), name}, QStringList{name, QStringLiteral("--help")}}) {
+        const ClientRun run = harness.run(arguments);
+        QCOMPARE(run.outText(), help);
+        QCOMPARE(run.errText(), QString());
+        QCOMPARE(run.status, 0);
+    }
 }
 
 void AbstractCommandTest::usageErrors_data()

@@ -8,6 +8,12 @@
 namespace {
 const QString shellCommandList = testBuildCommandList(true);
 const QString invalidCommand = QStringLiteral("corvaneclient (error): Invalid command\n");
+const QString tooManyShells = QStringLiteral("corvaneclient (error): Too many nested shells (at most 32)\n");
+
+QByteArray repeatedLines(const char *line, int count)
+{
+    return QByteArray(line).append('\n').repeated(count);
+}
 }
 
 class CommandShellTest : public QObject
@@ -17,6 +23,8 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void helpOfACommand();
+    void helpOfTheShell_data();
+    void helpOfTheShell();
 };
 
 void CommandShellTest::lines_data()
@@ -68,6 +76,23 @@ void CommandShellTest::lines_data()
     QTest::newRow("a nested shell hands back an interactive shell")
         << QByteArray("shell\nquit\nfrobnicate\nnoopx\n") << QStringLiteral("noopx ran\n")
         << QStringLiteral("corvaneclient (error): Unknown command 'frobnicate'\n");
+
+    // "alive" counts the objects of its own command: one, when each line's command is gone
+    // before the next line is read.
+    QTest::newRow("each command ends with its line") << repeatedLines("alive", 1000) << QStringLiteral("1\n").repeated(1000) << QString();
+    QTest::newRow("a command refused while parsing ends with its line")
+        << repeatedLines("alive --frobnicate", 3) + "alive\n" << QStringLiteral("1\n")
+        << QStringLiteral("corvaneclient (error): Unknown option 'frobnicate'.\n").repeated(3);
+    QTest::newRow("each command of a nested shell ends with its line")
+        << QByteArray("shell\nalive\nalive\nquit\nalive\n") << QStringLiteral("1\n1\n1\n") << QString();
+
+    // Up to 32 shells run one inside another; the line that would start a 33rd is refused and
+    // the innermost shell reads on. Each "quit" then leaves one level.
+    QTest::newRow("32 nested shells")
+        << repeatedLines("shell", 31) + "noopx\nshell\n" + repeatedLines("quit", 31) + "noopx\nquit\nnoopx\n"
+        << QStringLiteral("noopx ran\nnoopx ran\n") << tooManyShells;
+    QTest::newRow("thousands of nested shells") << repeatedLines("shell", 8000) + "noopx\n" << QStringLiteral("noopx ran\n")
+                                                << tooManyShells.repeated(8000 - 31);
 }
 
 void CommandShellTest::lines()
@@ -95,6 +120,38 @@ void CommandShellTest::helpOfACommand()
     QString expected = outside.outText();
     expected.remove(QStringLiteral(" corvaneclient"));
     QCOMPARE(shell.outText(), expected + expected);
+}
+
+void CommandShellTest::helpOfTheShell_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+
+    const QString help = QStringLiteral(
+        "Usage: corvaneclient shell\n"
+        "\n"
+        "Arguments:\n"
+        "  shell  The name of the command\n"
+        "\n");
+    QTest::newRow("help shell") << QStringList{QStringLiteral("help"), QStringLiteral("shell")} << QByteArray() << help;
+    QTest::newRow("shell --help") << QStringList{QStringLiteral("shell"), QStringLiteral("--help")} << QByteArray() << help;
+    QTest::newRow("help shell in the shell") << QStringList{QStringLiteral("shell")} << QByteArray("help shell\n")
+                                             << QString(help).remove(QStringLiteral(" corvaneclient"));
+}
+
+// The shell has no options of its own.
+void CommandShellTest::helpOfTheShell()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    const ClientRun run = harness.run(arguments, input);
+    QCOMPARE(run.outText(), out);
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.status, 0);
 }
 
 QTEST_GUILESS_MAIN(CommandShellTest)

@@ -10,7 +10,6 @@
 #include <itemjobs.h>
 #include <tagjobs.h>
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -106,7 +105,7 @@ void InfoCommandTest::initTestCase()
 // Builds:
 //
 //   /Top          read (seen), unread, bare (no payload)
-//   /Top/Child    tagged (two tags), flagged (three flags), plain
+//   /Top/Child    tagged (two tags), flagged (eight flags), plain
 //   /Empty        no rights
 //
 // Items "read", "unread" and "bare" are given the IDs of collections "Top", "Child" and
@@ -138,7 +137,7 @@ void InfoCommandTest::seed()
             child,
             QStringLiteral("text/plain"),
             QByteArrayLiteral("flagged\n"),
-            {Corvane::MessageSeenFlag, "$Important", "$Todo"});
+            {Corvane::MessageSeenFlag, "$Important", "$Todo", "\\Answered", "$Junk", "Receipt", "custom", "\\Flagged"});
     addItem(QStringLiteral("plain"), child, QStringLiteral("application/octet-stream"), QByteArrayLiteral("plain\n"));
 
     Corvane::TagList tags;
@@ -331,20 +330,14 @@ void InfoCommandTest::severalFlags()
     const ClientRun run = m_harness->run(fillIn(QStringList{QStringLiteral("info"), QStringLiteral("{flagged}")}, m_values));
     QCOMPARE(run.errText(), QString());
     QCOMPARE(run.status, 0);
-
-    // A flag set has no order of its own: the words are compared as a set, the rest exactly.
-    static const QRegularExpression flagsLine(QStringLiteral("^Flags:      (.*)$"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = flagsLine.match(run.outText());
-    QVERIFY(match.hasMatch());
-    QStringList flags = match.captured(1).split(QLatin1Char(' '));
-    flags.sort();
-    QCOMPARE(flags, (QStringList{QStringLiteral("$Important"), QStringLiteral("$Todo"), QStringLiteral("\\SEEN")}));
+    // In byte order of the names: "$", upper case, "\\", lower case. Eight flags, so that
+    // the order in which a hash set happens to hold them cannot pass for it.
     QCOMPARE(run.outText(),
              fillIn(itemBlock(QStringLiteral("flagged"),
                               QStringLiteral("{Child} (\"/Top/Child\")"),
                               QStringLiteral("text/plain"),
                               QStringLiteral("yes"),
-                              match.captured(1),
+                              QStringLiteral("$Important $Junk $Todo Receipt \\Answered \\Flagged \\SEEN custom"),
                               QStringLiteral("(none)")),
                     m_values));
 }

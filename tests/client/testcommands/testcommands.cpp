@@ -251,6 +251,47 @@ private:
     bool m_create = false;
 };
 
+// Writes how many objects of this command exist while it runs, itself included. A shell
+// that keeps the commands of earlier lines alive shows a growing number.
+class AliveCommand : public AbstractCommand
+{
+    Q_OBJECT
+public:
+    explicit AliveCommand(QObject *parent)
+        : AbstractCommand(parent)
+    {
+        ++s_alive;
+    }
+    ~AliveCommand() override
+    {
+        --s_alive;
+    }
+    QString name() const override
+    {
+        return QStringLiteral("alive");
+    }
+
+public Q_SLOTS:
+    void start() override
+    {
+        Console::out() << s_alive << Qt::endl;
+        Q_EMIT finished();
+    }
+
+protected:
+    void defineOptions(QCommandLineParser &) override
+    {
+    }
+
+    Error prepare(QCommandLineParser &) override
+    {
+        return Ok;
+    }
+
+private:
+    static inline int s_alive = 0;
+};
+
 // Registered under a name and under that name plus a letter: a word equal to the shorter
 // name is still ambiguous, since an exact name has no preference.
 class NoopCommand : public AbstractCommand
@@ -293,6 +334,7 @@ private:
     && registerCommand(QStringLiteral("report"), vli18nc("info:shell", "Report a message at every level"), &makeCommand<ReportCommand>)
     && registerCommand(QStringLiteral("guard"), vli18nc("info:shell", "Run a guarded destructive operation"), &makeCommand<GuardCommand>)
     && registerCommand(QStringLiteral("savepath"), vli18nc("info:shell", "Show a saved-state file path"), &makeCommand<SavePathCommand>)
+    && registerCommand(QStringLiteral("alive"), vli18nc("info:shell", "Show how many of these commands exist"), &makeCommand<AliveCommand>)
     && registerCommand(QStringLiteral("noop"),
                        vli18nc("info:shell", "Do nothing"),
                        [](QObject *parent) -> AbstractCommand * {
