@@ -68,16 +68,14 @@ bool Session::fail(int code, const QString &text)
 
 qint64 Session::nextId(const QString &sequence)
 {
-    if (!isOk()) {
-        return -1;
-    }
-    QSqlError error;
-    const std::optional<qint64> value = m_store->backend().nextSequenceValue(m_store->database(), sequence, &error);
+    SqlQuery next(*this, backend().nextSequenceValueStatement());
+    next.bind(sequence);
+    const std::optional<QVariant> value = next.single();
     if (!value) {
-        fail(Job::ConnectionFailed, failureText(error, i18n("The store '%1' failed: %2", m_store->backend().location(), error.text())));
+        fail(Job::ConnectionFailed, i18n("The store '%1' has no sequence '%2'", backend().location(), sequence));
         return -1;
     }
-    return *value;
+    return value->toLongLong();
 }
 
 QString Session::failureText(const QSqlError &error, const QString &fallback) const
@@ -129,10 +127,21 @@ SqlQuery::SqlQuery(Session &session, const QString &statement)
     if (!m_session.isOk()) {
         return;
     }
-    m_query = QSqlQuery(m_session.database());
-    if (!m_query.prepare(statement)) {
-        qCDebug(CORVANE_STORAGE) << statement << "cannot be prepared:" << m_query.lastError().text();
-        m_session.fail(Job::ConnectionFailed, i18n("The store cannot run a statement: %1", m_query.lastError().text()));
+    QSqlError error;
+    std::optional<QSqlQuery> prepared = m_session.m_store->takeStatement(statement, &error);
+    if (!prepared) {
+        qCDebug(CORVANE_STORAGE) << statement << "cannot be prepared:" << error.text();
+        m_session.fail(Job::ConnectionFailed, m_session.failureText(error, i18n("The store cannot run a statement: %1", error.text())));
+        return;
+    }
+    m_query = std::move(*prepared);
+    m_prepared = true;
+}
+
+SqlQuery::~SqlQuery()
+{
+    if (m_prepared) {
+        m_session.m_store->giveBackStatement(m_statement, std::move(m_query));
     }
 }
 

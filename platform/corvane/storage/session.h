@@ -55,6 +55,8 @@ public:
     bool commit();
 
 private:
+    friend class SqlQuery;
+
     void begin(Mode mode);
     bool execute(const QString &statement);
 
@@ -69,11 +71,16 @@ private:
 Status runInTransaction(Session::Mode mode, const std::function<void(Session &)> &work);
 
 // A prepared statement of a session, with values bound in order. A failing statement is
-// recorded in the session as a connection failure.
+// recorded in the session as a connection failure. The statement is the store's, prepared
+// once per process: it goes back to the store when this object ends, so the rows are to be
+// read before that.
 class SqlQuery
 {
 public:
     SqlQuery(Session &session, const QString &statement);
+    ~SqlQuery();
+    SqlQuery(const SqlQuery &) = delete;
+    SqlQuery &operator=(const SqlQuery &) = delete;
 
     SqlQuery &bind(const QVariant &value);
     // Runs the statement. Returns false when it failed or the session had failed before.
@@ -90,6 +97,7 @@ private:
     Session &m_session;
     QString m_statement;
     QSqlQuery m_query;
+    bool m_prepared = false;
 };
 
 // Placeholders for `count` bound values, as in "IN (?, ?, ?)".

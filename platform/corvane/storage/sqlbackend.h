@@ -4,7 +4,6 @@
 #include <QSqlError>
 #include <QString>
 
-#include <optional>
 
 namespace Corvane::Internal {
 
@@ -54,10 +53,10 @@ public:
     // Removes the sequence `name`, inside a write transaction. Returns false with
     // `errorText` set on failure.
     virtual bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) = 0;
-    // Takes the next value of the sequence `name`, inside a write transaction. Once that
-    // transaction has committed, the value is never handed out again, whatever is deleted
-    // later. Returns nothing with `error` set on failure.
-    virtual std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QSqlError *error) = 0;
+    // The statement that takes the next value of the sequence whose name is bound to it,
+    // inside a write transaction, and returns the value as its one row. Once that transaction
+    // has committed, the value is never handed out again, whatever is deleted later.
+    virtual QString nextSequenceValueStatement() const = 0;
 };
 
 }

@@ -162,20 +162,9 @@ bool SqliteBackend::dropSequence(QSqlDatabase &database, const QString &name, QS
     return true;
 }
 
-std::optional<qint64> SqliteBackend::nextSequenceValue(QSqlDatabase &database, const QString &name, QSqlError *error)
+QString SqliteBackend::nextSequenceValueStatement() const
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("UPDATE sequences SET next_value = next_value + 1 WHERE name = ? RETURNING next_value - 1"));
-    query.addBindValue(name);
-    if (!query.exec()) {
-        *error = query.lastError();
-        return std::nullopt;
-    }
-    if (!query.next()) {
-        *error = QSqlError(QString(), i18n("The store has no sequence '%1'", name));
-        return std::nullopt;
-    }
-    return query.value(0).toLongLong();
+    return QStringLiteral("UPDATE sequences SET next_value = next_value + 1 WHERE name = ? RETURNING next_value - 1");
 }
 
 }

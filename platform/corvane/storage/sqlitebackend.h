@@ -21,7 +21,7 @@ public:
     QString beginReadStatement() const override;
     bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) override;
     bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) override;
-    std::optional<qint64> nextSequenceValue(QSqlDatabase &database, const QString &name, QSqlError *error) override;
+    QString nextSequenceValueStatement() const override;
 
 private:
     QString m_fileName;

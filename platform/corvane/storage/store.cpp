@@ -46,6 +46,8 @@ Store::Store(std::unique_ptr<SqlBackend> backend, const QSqlDatabase &database)
 
 Store::~Store()
 {
+    // Statements hold the connection; they must be gone before it closes.
+    m_idleStatements.clear();
     m_database.close();
     // The handle must be gone before the connection can be removed.
     m_database = QSqlDatabase();
@@ -85,6 +87,29 @@ QSqlDatabase &Store::database()
 SqlBackend &Store::backend()
 {
     return *m_backend;
+}
+
+std::optional<QSqlQuery> Store::takeStatement(const QString &text, QSqlError *error)
+{
+    const auto idle = m_idleStatements.find(text);
+    if (idle != m_idleStatements.end() && !idle->isEmpty()) {
+        return idle->takeLast();
+    }
+    QSqlQuery statement(m_database);
+    // Rows are read once, in order: Qt need not keep the ones already read.
+    statement.setForwardOnly(true);
+    if (!statement.prepare(text)) {
+        *error = statement.lastError();
+        return std::nullopt;
+    }
+    return statement;
+}
+
+void Store::giveBackStatement(const QString &text, QSqlQuery &&statement)
+{
+    // Ends the statement's read of the store, so that it holds no snapshot while idle.
+    statement.finish();
+    m_idleStatements[text].append(std::move(statement));
 }
 
 std::unique_ptr<Store> Store::open(Status *status)

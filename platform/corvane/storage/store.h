@@ -3,10 +3,15 @@
 #include "sqlbackend.h"
 #include "status.h"
 
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Corvane::Internal {
 
@@ -32,12 +37,22 @@ public:
     QSqlDatabase &database();
     SqlBackend &backend();
 
+    // Returns the statement `text`, prepared and forward-only: one that was used before and
+    // given back, or a new one. Statements are prepared once per process and reused; a
+    // statement still in use (a loop over its rows that runs it again inside) gets a second
+    // copy. Returns nothing, with `error` set, when `text` cannot be prepared.
+    std::optional<QSqlQuery> takeStatement(const QString &text, QSqlError *error);
+    // Gives back a statement taken with takeStatement(), done with its rows, for reuse.
+    void giveBackStatement(const QString &text, QSqlQuery &&statement);
+
 private:
     Store(std::unique_ptr<SqlBackend> backend, const QSqlDatabase &database);
     static std::unique_ptr<Store> open(Status *status);
 
     std::unique_ptr<SqlBackend> m_backend;
     QSqlDatabase m_database;
+    // Prepared statements not in use, by text.
+    QHash<QString, QList<QSqlQuery>> m_idleStatements;
 };
 
 }
