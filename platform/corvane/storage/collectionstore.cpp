@@ -359,27 +359,21 @@ void CollectionStore::move(Collection::Id source, Collection::Id destination)
 
 std::optional<CollectionStatistics> CollectionStore::statistics(Collection::Id id)
 {
-    if (!fetch(id)) {
+    // The counters are kept with every item change, so this reads one row whatever the
+    // collection holds.
+    SqlQuery counters(m_session, QStringLiteral("SELECT item_count, total_size, unread_count FROM collection_statistics WHERE collection_id = ?"));
+    counters.bind(id);
+    if (!counters.exec()) {
         return std::nullopt;
     }
-    // Both statements stay on the items index and the flag keys; no payload is read.
-    SqlQuery totals(m_session, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(size), 0) FROM items WHERE collection_id = ?"));
-    totals.bind(id);
-    SqlQuery unread(m_session,
-                    QStringLiteral("SELECT COUNT(*) FROM items i WHERE i.collection_id = ?"
-                                   " AND NOT EXISTS (SELECT 1 FROM item_flags f WHERE f.item_id = i.id AND f.flag = ?)"));
-    unread.bind(id).bind(MessageSeenFlag);
-    if (!totals.exec() || !totals.next()) {
+    if (!counters.next()) {
+        m_session.fail(Job::Unknown, missingText(id));
         return std::nullopt;
     }
     CollectionStatistics statistics;
-    statistics.setCount(totals.value(0).toLongLong());
-    statistics.setSize(totals.value(1).toLongLong());
-    const std::optional<QVariant> unreadCount = unread.single();
-    if (!unreadCount) {
-        return std::nullopt;
-    }
-    statistics.setUnreadCount(unreadCount->toLongLong());
+    statistics.setCount(counters.value(0).toLongLong());
+    statistics.setSize(counters.value(1).toLongLong());
+    statistics.setUnreadCount(counters.value(2).toLongLong());
     return statistics;
 }
 

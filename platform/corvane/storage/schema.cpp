@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "../collection.h"
+#include "../item.h"
 #include "../job.h"
 #include "agentstore.h"
 #include "session.h"
@@ -174,6 +175,66 @@ void shareEntityIdSequence(Session &session)
     }
 }
 
+// Version 3: each collection's item count, total size and unread count are kept in a table
+// of their own, so that statistics never read the items; listings get an index that gives
+// a collection's items in ID order.
+//
+// Triggers keep the counters, in the transaction of every change to an item: whatever
+// statement adds, moves, resizes or removes items (one by one, set-based, or by cascading
+// from a deleted collection) updates them, with no way around it. Whether an item has been
+// read is kept with the item (items.seen, set by triggers on its flags), so that the
+// counters follow from the item's row alone.
+void countItemsPerCollection(Session &session)
+{
+    SqlBackend &backend = session.backend();
+    // Flags are bytes; a text constant would never equal them.
+    const QString seenFlag = backend.bytesLiteral(MessageSeenFlag);
+    const QString countingChange = QStringLiteral(
+        "UPDATE collection_statistics SET item_count = item_count %1 1, total_size = total_size %1 %2.size,"
+        " unread_count = unread_count %1 (1 - %2.seen) WHERE collection_id = %2.collection_id");
+    const QString add = countingChange.arg(QStringLiteral("+"), QStringLiteral("NEW"));
+    const QString remove = countingChange.arg(QStringLiteral("-"), QStringLiteral("OLD"));
+    const QString statements[] = {
+        ddl(session, "ALTER TABLE items ADD COLUMN seen {int} NOT NULL DEFAULT 0"),
+        QStringLiteral("UPDATE items SET seen = 1 WHERE id IN (SELECT item_id FROM item_flags WHERE flag = %1)").arg(seenFlag),
+        // The index on (collection, size) served statistics; listings want the ID order.
+        QStringLiteral("DROP INDEX items_collection"),
+        QStringLiteral("CREATE INDEX items_collection ON items (collection_id, id)"),
+        ddl(session,
+            "CREATE TABLE collection_statistics ("
+            " collection_id {id} PRIMARY KEY REFERENCES collections (id) ON DELETE CASCADE,"
+            " item_count {id} NOT NULL,"
+            " total_size {id} NOT NULL,"
+            " unread_count {id} NOT NULL)"),
+        QStringLiteral("INSERT INTO collection_statistics (collection_id, item_count, total_size, unread_count)"
+                       " SELECT c.id, COUNT(i.id), COALESCE(SUM(i.size), 0), COALESCE(SUM(1 - i.seen), 0)"
+                       " FROM collections c LEFT JOIN items i ON i.collection_id = c.id GROUP BY c.id"),
+        backend.triggerStatement(QStringLiteral("collection_statistics_start"),
+                                 QStringLiteral("INSERT ON collections"),
+                                 QString(),
+                                 QStringLiteral("INSERT INTO collection_statistics (collection_id, item_count, total_size, unread_count) VALUES (NEW.id, 0, 0, 0)")),
+        backend.triggerStatement(QStringLiteral("collection_statistics_item_added"), QStringLiteral("INSERT ON items"), QString(), add),
+        backend.triggerStatement(QStringLiteral("collection_statistics_item_removed"), QStringLiteral("DELETE ON items"), QString(), remove),
+        backend.triggerStatement(QStringLiteral("collection_statistics_item_changed"),
+                                 QStringLiteral("UPDATE OF collection_id, size, seen ON items"),
+                                 QString(),
+                                 remove + QStringLiteral("; ") + add),
+        backend.triggerStatement(QStringLiteral("items_seen_set"),
+                                 QStringLiteral("INSERT ON item_flags"),
+                                 QStringLiteral("NEW.flag = %1").arg(seenFlag),
+                                 QStringLiteral("UPDATE items SET seen = 1 WHERE id = NEW.item_id")),
+        backend.triggerStatement(QStringLiteral("items_seen_cleared"),
+                                 QStringLiteral("DELETE ON item_flags"),
+                                 QStringLiteral("OLD.flag = %1").arg(seenFlag),
+                                 QStringLiteral("UPDATE items SET seen = 0 WHERE id = OLD.item_id")),
+    };
+    for (const QString &statement : statements) {
+        if (!SqlQuery(session, statement).exec()) {
+            return;
+        }
+    }
+}
+
 using Migration = void (*)(Session &);
 
 // Ordered: migration i brings the schema from version i to version i + 1. Never change a
@@ -181,6 +242,7 @@ using Migration = void (*)(Session &);
 const Migration migrations[] = {
     createInitialSchema,
     shareEntityIdSequence,
+    countItemsPerCollection,
 };
 
 const QString versionTable = QStringLiteral("schema_version");

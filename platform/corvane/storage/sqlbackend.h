@@ -53,6 +53,13 @@ public:
     // Removes the sequence `name`, inside a write transaction. Returns false with
     // `errorText` set on failure.
     virtual bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) = 0;
+    // A constant of the Bytes column type, for statements that cannot take bound values
+    // (trigger definitions).
+    virtual QString bytesLiteral(const QByteArray &bytes) const = 0;
+    // The statement that creates the trigger `name`: after each row that `event` changes
+    // ("INSERT ON items", "UPDATE OF size ON items"), when `condition` holds (empty: always),
+    // it runs `body`, statements separated by "; " that name the row NEW and OLD.
+    virtual QString triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const = 0;
     // The statement that takes the next value of the sequence whose name is bound to it,
     // inside a write transaction, and returns the value as its one row. Once that transaction
     // has committed, the value is never handed out again, whatever is deleted later.

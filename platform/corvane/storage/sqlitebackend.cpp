@@ -162,6 +162,17 @@ bool SqliteBackend::dropSequence(QSqlDatabase &database, const QString &name, QS
     return true;
 }
 
+QString SqliteBackend::bytesLiteral(const QByteArray &bytes) const
+{
+    return QStringLiteral("X'%1'").arg(QString::fromLatin1(bytes.toHex()));
+}
+
+QString SqliteBackend::triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const
+{
+    const QString when = condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition;
+    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 FOR EACH ROW%3 BEGIN %4; END").arg(name, event, when, body);
+}
+
 QString SqliteBackend::nextSequenceValueStatement() const
 {
     return QStringLiteral("UPDATE sequences SET next_value = next_value + 1 WHERE name = ? RETURNING next_value - 1");

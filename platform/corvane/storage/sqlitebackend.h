@@ -21,6 +21,8 @@ public:
     QString beginReadStatement() const override;
     bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) override;
     bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) override;
+    QString bytesLiteral(const QByteArray &bytes) const override;
+    QString triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const override;
     QString nextSequenceValueStatement() const override;
 
 private:

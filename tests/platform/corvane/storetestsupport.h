@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,37 +58,105 @@ class Inspector
 {
 public:
     explicit Inspector(const QString &fileName)
+        : m_connection(QStringLiteral("inspector-%1").arg(++instances()))
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection());
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         database.setDatabaseName(fileName);
         database.open();
     }
     ~Inspector()
     {
-        QSqlDatabase::removeDatabase(connection());
+        QSqlDatabase::removeDatabase(m_connection);
     }
 
     QVariant value(const QString &statement) const
     {
-        QSqlQuery query(QSqlDatabase::database(connection()));
-        if (!query.exec(statement) || !query.next()) {
-            return QVariant();
-        }
-        return query.value(0);
+        QSqlQuery query = run(statement);
+        return query.next() ? query.value(0) : QVariant();
     }
 
     bool exec(const QString &statement) const
     {
-        QSqlQuery query(QSqlDatabase::database(connection()));
-        return query.exec(statement);
+        return !run(statement).lastError().isValid();
+    }
+
+    // Returns `statement` run, positioned before its first row.
+    QSqlQuery run(const QString &statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connection));
+        query.exec(statement);
+        return query;
     }
 
 private:
-    static QString connection()
+    static int &instances()
     {
-        return QStringLiteral("inspector");
+        static int count = 0;
+        return count;
     }
+
+    QString m_connection;
 };
+
+// Returns the collections whose kept counters (item count, total size, unread count)
+// differ from a count of their items and flags, as "<id>: kept <counters>, counted
+// <counters>" lines; empty when all agree.
+inline QStringList miscountedCollections(const QString &fileName)
+{
+    const Inspector store(fileName);
+    QSqlQuery query = store.run(QStringLiteral(
+        "SELECT c.id, s.item_count || ' ' || s.total_size || ' ' || s.unread_count,"
+        " (SELECT COUNT(*) || ' ' || COALESCE(SUM(i.size), 0) || ' ' || COALESCE(SUM(NOT EXISTS ("
+        "   SELECT 1 FROM item_flags f WHERE f.item_id = i.id AND f.flag = X'5C5345454E')), 0)"
+        "  FROM items i WHERE i.collection_id = c.id)"
+        " FROM collections c LEFT JOIN collection_statistics s ON s.collection_id = c.id"));
+    QStringList miscounted;
+    while (query.next()) {
+        if (query.value(1).isNull() || query.value(1) != query.value(2)) {
+            miscounted.append(QStringLiteral("%1: kept %2, counted %3").arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString()));
+        }
+    }
+    if (query.lastError().isValid()) {
+        miscounted.append(query.lastError().text());
+    }
+    return miscounted;
+}
+
+// Turns the store file `fileName` (closed, of the current schema) into one as the schema
+// version `version` left it, by undoing the later migrations, so that opening it shows the
+// upgrade. Returns false when a statement failed.
+inline bool downgradeStore(const QString &fileName, int version)
+{
+    const Inspector store(fileName);
+    QStringList statements;
+    if (version < 3) {
+        for (const char *trigger : {"collection_statistics_start",
+                                    "collection_statistics_item_added",
+                                    "collection_statistics_item_removed",
+                                    "collection_statistics_item_changed",
+                                    "items_seen_set",
+                                    "items_seen_cleared"}) {
+            statements.append(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));
+        }
+        statements += QStringList{QStringLiteral("DROP TABLE collection_statistics"),
+                                  QStringLiteral("DROP INDEX items_collection"),
+                                  QStringLiteral("CREATE INDEX items_collection ON items (collection_id, size)"),
+                                  QStringLiteral("ALTER TABLE items DROP COLUMN seen")};
+    }
+    if (version < 2) {
+        // Each kind had a sequence of its own; both continue where the shared one stands.
+        statements += QStringList{QStringLiteral("INSERT INTO sequences (name, next_value) SELECT 'collection_ids', next_value FROM sequences WHERE name = 'entity_ids'"),
+                                  QStringLiteral("UPDATE sequences SET name = 'item_ids' WHERE name = 'entity_ids'")};
+    }
+    statements.append(QStringLiteral("UPDATE schema_version SET version = %1").arg(version));
+    for (const QString &statement : std::as_const(statements)) {
+        if (!store.exec(statement)) {
+            qWarning() << "cannot downgrade the store:" << statement;
+            return false;
+        }
+    }
+    return true;
+}
 
 // Runs `job` to its end and returns whether it succeeded; the job stays readable until
 // control returns to the event loop.

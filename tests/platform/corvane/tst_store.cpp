@@ -134,12 +134,11 @@ private Q_SLOTS:
         const Collection kept = makeCollection(u"Kept"_s);
         const Item keptItem = makeItem(kept, "kept");
         Internal::Store::reset();
+        QVERIFY(downgradeStore(m_store->storeFile(), 1));
         {
-            // The store as the first version left it: a sequence per kind.
             const Inspector inspector(m_store->storeFile());
-            QVERIFY(inspector.exec(u"UPDATE schema_version SET version = 1"_s));
-            QVERIFY(inspector.exec(u"DELETE FROM sequences WHERE name = 'entity_ids'"_s));
-            QVERIFY(inspector.exec(u"INSERT INTO sequences (name, next_value) VALUES ('collection_ids', %1), ('item_ids', %2)"_s.arg(nextCollection).arg(nextItem)));
+            QVERIFY(inspector.exec(u"UPDATE sequences SET next_value = %1 WHERE name = 'collection_ids'"_s.arg(nextCollection)));
+            QVERIFY(inspector.exec(u"UPDATE sequences SET next_value = %1 WHERE name = 'item_ids'"_s.arg(nextItem)));
         }
 
         const int expected = std::max(nextCollection, nextItem);
@@ -294,6 +293,84 @@ private Q_SLOTS:
         QCOMPARE(createOutput, text);
     }
 
+    void countersFollowEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        const char *const names[] = {"creates",
+                                     "payload and flag changes",
+                                     "items moved",
+                                     "items copied",
+                                     "items deleted",
+                                     "collection copied",
+                                     "collection moved",
+                                     "collection deleted",
+                                     "store of the previous version opened"};
+        for (int change = 0; change < int(std::size(names)); ++change) {
+            QTest::newRow(names[change]) << change;
+        }
+    }
+
+    void countersFollowEveryChange()
+    {
+        QFETCH(int, change);
+        // Mail with read and unread items, a sub-collection, and an empty Archive.
+        const Collection mail = makeCollection(u"Mail"_s);
+        const Collection sub = makeCollection(u"Sub"_s, mail);
+        const Collection archive = makeCollection(u"Archive"_s);
+        ItemList items;
+        for (int n = 0; n < 6; ++n) {
+            const Item::Flags flags = n % 2 ? Item::Flags{MessageSeenFlag, "$Other"} : Item::Flags{"$Other"};
+            items.append(makeItem(n < 4 ? mail : sub, QByteArray(10 * (n + 1), 'x'), u"text/plain"_s, flags));
+        }
+        QVERIFY(!items.contains(Item()));
+
+        switch (change) {
+        case 0:
+            break;
+        case 1: {
+            Item grown = fetchItem(items.at(0).id());
+            grown.setPayloadFromData(QByteArray(1000, 'y'));
+            grown.setFlag(MessageSeenFlag);
+            QVERIFY(runJob(new ItemModifyJob(grown)));
+            Item unread = fetchItem(items.at(1).id(), false);
+            unread.clearFlag(MessageSeenFlag);
+            QVERIFY(runJob(new ItemModifyJob(unread)));
+            break;
+        }
+        case 2:
+            QVERIFY(runJob(new ItemMoveJob(items.mid(1, 3), archive)));
+            break;
+        case 3:
+            QVERIFY(runJob(new ItemCopyJob(items.mid(0, 5), archive)));
+            break;
+        case 4:
+            QVERIFY(runJob(new ItemDeleteJob(items.mid(2, 3))));
+            break;
+        case 5:
+            QVERIFY(runJob(new CollectionCopyJob(mail, archive)));
+            break;
+        case 6:
+            QVERIFY(runJob(new CollectionMoveJob(sub, archive)));
+            break;
+        case 7:
+            QVERIFY(runJob(new CollectionDeleteJob(mail)));
+            break;
+        default:
+            Internal::Store::reset();
+            QVERIFY(downgradeStore(m_store->storeFile(), 2));
+            QVERIFY(runJob(new CollectionMoveJob(sub, archive)));
+            break;
+        }
+
+        QCOMPARE(miscountedCollections(m_store->storeFile()), QStringList());
+        // The counters are what statistics report.
+        auto *statistics = new CollectionStatisticsJob(archive);
+        QVERIFY(runJob(statistics));
+        auto *archived = new ItemFetchJob(archive);
+        QVERIFY(runJob(archived));
+        QCOMPARE(statistics->statistics().count(), qint64(archived->items().size()));
+    }
+
     void twoProcessesWriteAtOnce()
     {
         const Collection shared = makeCollection(u"Shared"_s);
@@ -353,6 +430,7 @@ private Q_SLOTS:
         const Inspector inspector(m_store->storeFile());
         QCOMPARE(inspector.value(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM item_payloads"_s).toInt(), 2);
+        QCOMPARE(miscountedCollections(m_store->storeFile()), QStringList());
     }
 
 private:
