@@ -1,5 +1,6 @@
 #include "itemjobs.h"
 
+#include "storage/collectionstore.h"
 #include "storage/itemstore.h"
 #include "storage/session.h"
 
@@ -7,6 +8,7 @@
 
 namespace Corvane {
 
+using Internal::CollectionStore;
 using Internal::ItemStore;
 using Internal::runInTransaction;
 using Internal::Session;
@@ -54,6 +56,11 @@ ItemFetchScope &ItemFetchJob::fetchScope()
     return m_scope;
 }
 
+void ItemFetchJob::setDeliveryOptions(DeliveryOptions options)
+{
+    m_deliveryOptions = options;
+}
+
 ItemList ItemFetchJob::items() const
 {
     return m_items;
@@ -62,18 +69,32 @@ ItemList ItemFetchJob::items() const
 void ItemFetchJob::doStart()
 {
     ItemList found;
-    const Internal::Status status = runInTransaction(Session::Read, [this, &found](Session &session) {
+    const auto deliver = [this, &found](const ItemList &batch) {
+        if (m_deliveryOptions & ItemGetter) {
+            found.append(batch);
+        }
+        if (m_deliveryOptions & EmitItemsInBatches) {
+            Q_EMIT itemsReceived(batch);
+        }
+    };
+    const Internal::Status status = runInTransaction(Session::Read, [this, &found, &deliver](Session &session) {
         ItemStore store(session);
         if (m_collection.isValid()) {
-            found = store.fetchCollection(m_collection.id(), m_scope);
+            const std::optional<CollectionStatistics> statistics = CollectionStore(session).statistics(m_collection.id());
+            if (statistics) {
+                Q_EMIT itemCountReceived(statistics->count());
+                store.fetchCollection(m_collection.id(), m_scope, deliver);
+            }
             return;
         }
-        found = store.fetch(m_ids, m_scope);
+        const ItemList listed = store.fetch(m_ids, m_scope);
         // Items of a list that exist are returned; when none of them does, the fetch has
         // nothing to give and says which item it missed.
-        if (found.isEmpty() && !m_ids.isEmpty()) {
+        if (listed.isEmpty() && !m_ids.isEmpty()) {
             session.fail(Unknown, i18n("No item with ID %1", m_ids.first()));
+            return;
         }
+        deliver(listed);
     });
     if (status.isOk()) {
         m_items = found;
@@ -104,7 +125,9 @@ void RecursiveItemFetchJob::doStart()
 {
     ItemList found;
     const Internal::Status status = runInTransaction(Session::Read, [this, &found](Session &session) {
-        found = ItemStore(session).fetchRecursive(m_collection.id(), m_mimeTypes, m_scope);
+        ItemStore(session).fetchRecursive(m_collection.id(), m_mimeTypes, m_scope, [&found](const ItemList &batch) {
+            found.append(batch);
+        });
     });
     if (status.isOk()) {
         m_items = found;

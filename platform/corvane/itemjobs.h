@@ -11,6 +11,16 @@ class ItemFetchJob : public Job
 {
     Q_OBJECT
 public:
+    // How the fetched items reach the caller.
+    enum DeliveryOption {
+        // Kept for items().
+        ItemGetter = 0x1,
+        // Handed out by itemsReceived() in batches as they are read: a fetch of a large
+        // collection never holds all its items.
+        EmitItemsInBatches = 0x2,
+    };
+    Q_DECLARE_FLAGS(DeliveryOptions, DeliveryOption)
+
     explicit ItemFetchJob(const Item &item, QObject *parent = nullptr);
     explicit ItemFetchJob(const ItemList &items, QObject *parent = nullptr);
     explicit ItemFetchJob(const QList<Item::Id> &ids, QObject *parent = nullptr);
@@ -19,9 +29,20 @@ public:
     ~ItemFetchJob() override;
 
     ItemFetchScope &fetchScope();
-    // The requested items that exist, in the order asked for. When none of them exists the
-    // job fails (code Unknown, naming the first ID) and the list is empty.
+    // ItemGetter unless set otherwise.
+    void setDeliveryOptions(DeliveryOptions options);
+    // The requested items that exist, in the order asked for (with ItemGetter). When none of
+    // them exists the job fails (code Unknown, naming the first ID) and the list is empty.
     ItemList items() const;
+
+Q_SIGNALS:
+    // Emitted once for a fetch of a collection's items, before the first batch: how many
+    // items the fetch delivers.
+    void itemCountReceived(qint64 count);
+    // Emitted with each batch of items, in the order of the fetch (with EmitItemsInBatches).
+    // The store is busy reading while it is emitted: a receiver must not run other jobs
+    // until the fetch has ended.
+    void itemsReceived(const Corvane::ItemList &items);
 
 protected:
     void doStart() override;
@@ -30,6 +51,7 @@ private:
     QList<Item::Id> m_ids;
     Collection m_collection;
     ItemFetchScope m_scope;
+    DeliveryOptions m_deliveryOptions = ItemGetter;
     ItemList m_items;
 };
 
@@ -163,3 +185,5 @@ private:
 };
 
 }
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Corvane::ItemFetchJob::DeliveryOptions)

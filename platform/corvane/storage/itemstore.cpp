@@ -3,6 +3,7 @@
 #include "../job.h"
 #include "agentstore.h"
 #include "collectionstore.h"
+#include "itemreader.h"
 #include "remoteids.h"
 #include "sequences.h"
 #include "session.h"
@@ -18,7 +19,8 @@ namespace Corvane::Internal {
 
 namespace {
 
-const QString selectItems = QStringLiteral("SELECT i.id, i.collection_id, i.remote_id, i.mime_type, i.size, i.revision, i.modified_ms FROM items i");
+// The most IDs one statement takes as bound values.
+constexpr qsizetype maxBoundIds = 500;
 
 qint64 nowMs()
 {
@@ -44,46 +46,64 @@ ItemStore::ItemStore(Session &session)
 
 ItemList ItemStore::fetch(const QList<Item::Id> &ids, const ItemFetchScope &scope)
 {
+    // Read in ID order, a slice of the list at a time, then given back in the order asked
+    // for (an ID asked for twice comes twice).
+    QHash<Item::Id, Item> found;
+    ItemReader reader(m_session, scope);
+    for (qsizetype first = 0; first < ids.size() && m_session.isOk(); first += maxBoundIds) {
+        const QList<Item::Id> slice = ids.mid(first, maxBoundIds);
+        ItemSelection selection;
+        selection.where = QStringLiteral("i.id IN (%1)").arg(placeholders(slice.size()));
+        for (Item::Id id : slice) {
+            selection.binds.append(id);
+        }
+        reader.read(selection, [&found](const ItemList &batch) {
+            for (const Item &item : batch) {
+                found.insert(item.id(), item);
+            }
+        });
+    }
     ItemList items;
     for (Item::Id id : ids) {
-        SqlQuery query(m_session, selectItems + QStringLiteral(" WHERE i.id = ?"));
-        query.bind(id);
-        items.append(read(query, scope));
+        const auto item = found.constFind(id);
+        if (item != found.constEnd()) {
+            items.append(*item);
+        }
     }
     return items;
 }
 
-ItemList ItemStore::fetchCollection(Collection::Id collection, const ItemFetchScope &scope)
+void ItemStore::fetchCollection(Collection::Id collection, const ItemFetchScope &scope, const ItemReader::Deliver &deliver)
 {
     if (!CollectionStore(m_session).fetch(collection)) {
-        return ItemList();
+        return;
     }
-    SqlQuery query(m_session, selectItems + QStringLiteral(" WHERE i.collection_id = ? ORDER BY i.id"));
-    query.bind(collection);
-    return read(query, scope);
+    ItemSelection selection;
+    selection.where = QStringLiteral("i.collection_id = ?");
+    selection.binds.append(collection);
+    ItemReader(m_session, scope).read(selection, deliver);
 }
 
-ItemList ItemStore::fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope)
+void ItemStore::fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope, const ItemReader::Deliver &deliver)
 {
     if (!CollectionStore(m_session).fetch(collection)) {
-        return ItemList();
+        return;
     }
-    const QString typeCondition = mimeTypes.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("i.mime_type IN (%1)").arg(placeholders(mimeTypes.size()));
-    SqlQuery query(m_session,
-                   QStringLiteral("WITH RECURSIVE tree (id) AS ("
-                                  " SELECT CAST(? AS %1)"
-                                  // Not UNION ALL: a damaged store with a collection below
-                                  // itself must not make the walk endless.
-                                  " UNION"
-                                  " SELECT c.id FROM collections c JOIN tree ON c.parent_id = tree.id)"
-                                  " SELECT i.id, i.collection_id, i.remote_id, i.mime_type, i.size, i.revision, i.modified_ms"
-                                  " FROM tree JOIN items i ON i.collection_id = tree.id WHERE %2 ORDER BY i.id")
-                       .arg(m_session.backend().columnType(SqlBackend::ColumnType::BigInteger), typeCondition));
-    query.bind(collection);
+    ItemSelection selection;
+    selection.with = QStringLiteral("WITH RECURSIVE tree (id) AS ("
+                                    " SELECT CAST(? AS %1)"
+                                    // Not UNION ALL: a damaged store with a collection below
+                                    // itself must not make the walk endless.
+                                    " UNION"
+                                    " SELECT c.id FROM collections c JOIN tree ON c.parent_id = tree.id)")
+                         .arg(m_session.backend().columnType(SqlBackend::ColumnType::BigInteger));
+    selection.from = QStringLiteral("tree JOIN items i ON i.collection_id = tree.id");
+    selection.where = mimeTypes.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("i.mime_type IN (%1)").arg(placeholders(mimeTypes.size()));
+    selection.binds.append(collection);
     for (const QString &type : mimeTypes) {
-        query.bind(type);
+        selection.binds.append(type);
     }
-    return read(query, scope);
+    ItemReader(m_session, scope).read(selection, deliver);
 }
 
 ItemList ItemStore::findContacts(const QString &address)
@@ -99,94 +119,6 @@ ItemList ItemStore::findContacts(const QString &address)
     ItemFetchScope scope;
     scope.fetchFullPayload();
     return fetch(ids, scope);
-}
-
-ItemList ItemStore::read(SqlQuery &query, const ItemFetchScope &scope)
-{
-    ItemList items;
-    if (!query.exec()) {
-        return items;
-    }
-    while (query.next()) {
-        Item item(query.value(0).toLongLong());
-        item.setParentCollection(Collection(query.value(1).toLongLong()));
-        item.setRemoteId(query.value(2).toString());
-        item.setMimeType(query.value(3).toString());
-        item.setSize(query.value(4).toLongLong());
-        item.setRevision(query.value(5).toInt());
-        if (scope.fetchModificationTime()) {
-            item.setModificationTime(QDateTime::fromMSecsSinceEpoch(query.value(6).toLongLong(), Qt::UTC));
-        }
-        items.append(item);
-    }
-    // One fetch often lists many items of few collections; each ancestor is read once.
-    QHash<Collection::Id, Collection> ancestors;
-    for (Item &item : items) {
-        complete(item, scope, &ancestors);
-    }
-    return items;
-}
-
-void ItemStore::complete(Item &item, const ItemFetchScope &scope, QHash<Collection::Id, Collection> *ancestors)
-{
-    SqlQuery flags(m_session, QStringLiteral("SELECT flag FROM item_flags WHERE item_id = ?"));
-    flags.bind(item.id());
-    Item::Flags itemFlags;
-    if (flags.exec()) {
-        while (flags.next()) {
-            itemFlags.insert(flags.value(0).toByteArray());
-        }
-    }
-    item.setFlags(itemFlags);
-
-    if (scope.fetchTags()) {
-        SqlQuery tags(m_session, QStringLiteral("SELECT t.id, t.name FROM item_tags l JOIN tags t ON t.id = l.tag_id WHERE l.item_id = ? ORDER BY t.id"));
-        tags.bind(item.id());
-        TagList itemTags;
-        if (tags.exec()) {
-            while (tags.next()) {
-                Tag tag(tags.value(0).toLongLong());
-                tag.setName(tags.value(1).toString());
-                itemTags.append(tag);
-            }
-        }
-        item.setTags(itemTags);
-    }
-
-    if (scope.fullPayload()) {
-        SqlQuery payload(m_session, QStringLiteral("SELECT data FROM item_payloads WHERE item_id = ?"));
-        payload.bind(item.id());
-        if (const std::optional<QVariant> data = payload.single()) {
-            item.setPayloadFromData(data->toByteArray());
-        }
-    }
-
-    if (scope.ancestorRetrieval() != ItemFetchScope::None) {
-        item.setParentCollection(ancestry(item.parentCollection().id(), scope.ancestorRetrieval() == ItemFetchScope::All, ancestors));
-    }
-}
-
-Collection ItemStore::ancestry(Collection::Id id, bool all, QHash<Collection::Id, Collection> *ancestors)
-{
-    // Walks up to the root or to a collection known from an earlier item, then hangs each
-    // collection under its parent on the way back down.
-    CollectionStore collections(m_session);
-    CollectionList chain;
-    QSet<Collection::Id> visited;
-    Collection::Id next = id;
-    while (next >= 0 && !ancestors->contains(next) && collections.checkNotVisited(next, &visited)) {
-        chain.append(collections.fetch(next).value_or(Collection(next)));
-        next = all ? chain.last().parentCollection().id() : -1;
-    }
-    Collection above = ancestors->value(next, Collection(next));
-    for (auto collection = chain.rbegin(); collection != chain.rend(); ++collection) {
-        if (all && above.isValid()) {
-            collection->setParentCollection(above);
-        }
-        ancestors->insert(collection->id(), *collection);
-        above = *collection;
-    }
-    return ancestors->value(id, Collection(id));
 }
 
 std::optional<Item> ItemStore::create(const Item &item, Collection::Id collection)

@@ -3,6 +3,7 @@
 #include "../collection.h"
 #include "../item.h"
 #include "../itemfetchscope.h"
+#include "itemreader.h"
 
 #include <QHash>
 
@@ -24,11 +25,12 @@ public:
 
     // Returns those of the items `ids` that exist, in the order asked for.
     ItemList fetch(const QList<Item::Id> &ids, const ItemFetchScope &scope);
-    // Returns the items directly in `collection`, by ID; fails when it does not exist.
-    ItemList fetchCollection(Collection::Id collection, const ItemFetchScope &scope);
-    // Returns the items of `collection` and all its descendants, of the given MIME types
-    // (empty: all), by ID; fails when it does not exist.
-    ItemList fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope);
+    // Hands the items directly in `collection` to `deliver`, in batches, by ID; fails when
+    // the collection does not exist.
+    void fetchCollection(Collection::Id collection, const ItemFetchScope &scope, const ItemReader::Deliver &deliver);
+    // Hands the items of `collection` and all its descendants, of the given MIME types
+    // (empty: all), to `deliver`, in batches, by ID; fails when it does not exist.
+    void fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope, const ItemReader::Deliver &deliver);
     // Returns the contact items that have `address` (any letter case), by ID, with payload.
     ItemList findContacts(const QString &address);
 
@@ -54,9 +56,6 @@ private:
         int revision = 0;
     };
 
-    ItemList read(SqlQuery &query, const ItemFetchScope &scope);
-    void complete(Item &item, const ItemFetchScope &scope, QHash<Collection::Id, Collection> *ancestors);
-    Collection ancestry(Collection::Id id, bool all, QHash<Collection::Id, Collection> *ancestors);
     // Returns the stored row of `id`; fails naming the item when there is none.
     std::optional<Row> row(Item::Id id);
     // Returns the collection `id` when it may take items of `mimeType`; fails otherwise.

@@ -1,0 +1,168 @@
+#include "itemreader.h"
+
+#include "collectionstore.h"
+#include "session.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace Corvane::Internal {
+
+namespace {
+
+// A batch ends after this many items, or earlier once its payloads reach this many bytes.
+constexpr qsizetype batchItems = 1000;
+constexpr qint64 batchPayloadBytes = 8 * 1024 * 1024;
+
+// Rows that belong to the items being read (their flags, say), in the same ID order,
+// read alongside them. The item's ID is the first column.
+class Companion
+{
+public:
+    Companion(Session &session, const QString &statement, const QVariantList &binds)
+        : m_query(session, statement)
+    {
+        for (const QVariant &value : binds) {
+            m_query.bind(value);
+        }
+        m_onRow = m_query.exec() && m_query.next();
+    }
+
+    // Calls `take` with each row of item `id` and moves past them.
+    template<typename Take>
+    void rowsOf(Item::Id id, Take take)
+    {
+        while (m_onRow && m_query.value(0).toLongLong() <= id) {
+            if (m_query.value(0).toLongLong() == id) {
+                take(m_query);
+            }
+            m_onRow = m_query.next();
+        }
+    }
+
+private:
+    SqlQuery m_query;
+    bool m_onRow = false;
+};
+
+}
+
+ItemReader::ItemReader(Session &session, const ItemFetchScope &scope)
+    : m_session(session)
+    , m_scope(scope)
+{
+}
+
+void ItemReader::read(const ItemSelection &selection, const Deliver &deliver)
+{
+    const auto statement = [&selection](const char *columns, const char *joins, const char *order) -> QString {
+        return selection.with + QStringLiteral(" SELECT ") + QLatin1String(columns) + QStringLiteral(" FROM ") + selection.from + QLatin1String(joins)
+            + QStringLiteral(" WHERE ") + selection.where + QStringLiteral(" ORDER BY ") + QLatin1String(order);
+    };
+    SqlQuery items(m_session, statement("i.id, i.collection_id, i.remote_id, i.mime_type, i.size, i.revision, i.modified_ms", "", "i.id"));
+    for (const QVariant &value : selection.binds) {
+        items.bind(value);
+    }
+    if (!items.exec()) {
+        return;
+    }
+    Companion flags(m_session, statement("i.id, f.flag", " JOIN item_flags f ON f.item_id = i.id", "i.id, f.flag"), selection.binds);
+    std::optional<Companion> tags;
+    if (m_scope.fetchTags()) {
+        tags.emplace(m_session, statement("i.id, t.id, t.name", " JOIN item_tags l ON l.item_id = i.id JOIN tags t ON t.id = l.tag_id", "i.id, l.tag_id"), selection.binds);
+    }
+    std::optional<Companion> payloads;
+    if (m_scope.fullPayload()) {
+        payloads.emplace(m_session, statement("i.id, p.data", " JOIN item_payloads p ON p.item_id = i.id", "i.id"), selection.binds);
+    }
+
+    ItemList batch;
+    qint64 batchBytes = 0;
+    QList<QByteArray> itemFlags;
+    while (items.next()) {
+        Item item(items.value(0).toLongLong());
+        item.setParentCollection(ancestry(items.value(1).toLongLong()));
+        item.setRemoteId(items.value(2).toString());
+        item.setMimeType(*m_mimeTypes.insert(items.value(3).toString()));
+        item.setSize(items.value(4).toLongLong());
+        item.setRevision(items.value(5).toInt());
+        if (m_scope.fetchModificationTime()) {
+            item.setModificationTime(QDateTime::fromMSecsSinceEpoch(items.value(6).toLongLong(), Qt::UTC));
+        }
+        itemFlags.clear();
+        flags.rowsOf(item.id(), [&itemFlags](const SqlQuery &row) {
+            itemFlags.append(row.value(1).toByteArray());
+        });
+        item.setFlags(sharedFlags(itemFlags));
+        if (tags) {
+            TagList itemTags;
+            tags->rowsOf(item.id(), [&itemTags](const SqlQuery &row) {
+                Tag tag(row.value(1).toLongLong());
+                tag.setName(row.value(2).toString());
+                itemTags.append(tag);
+            });
+            item.setTags(itemTags);
+        }
+        if (payloads) {
+            payloads->rowsOf(item.id(), [&item](const SqlQuery &row) {
+                item.setPayloadFromData(row.value(1).toByteArray());
+            });
+            batchBytes += item.payloadData().size();
+        }
+        batch.append(item);
+        if (batch.size() >= batchItems || batchBytes >= batchPayloadBytes) {
+            deliver(batch);
+            batch.clear();
+            batchBytes = 0;
+        }
+    }
+    if (!batch.isEmpty() && m_session.isOk()) {
+        deliver(batch);
+    }
+}
+
+Collection ItemReader::ancestry(Collection::Id id)
+{
+    const auto known = m_collections.constFind(id);
+    if (known != m_collections.constEnd()) {
+        return *known;
+    }
+    if (m_scope.ancestorRetrieval() == ItemFetchScope::None) {
+        return *m_collections.insert(id, Collection(id));
+    }
+    // Walks up to the root or to a collection read for an earlier item, then hangs each
+    // collection under its parent on the way back down.
+    const bool all = m_scope.ancestorRetrieval() == ItemFetchScope::All;
+    CollectionStore collections(m_session);
+    CollectionList chain;
+    QSet<Collection::Id> visited;
+    Collection::Id next = id;
+    while (next >= 0 && !m_collections.contains(next) && collections.checkNotVisited(next, &visited)) {
+        chain.append(collections.fetch(next).value_or(Collection(next)));
+        next = all ? chain.last().parentCollection().id() : -1;
+    }
+    Collection above = m_collections.value(next, Collection(next));
+    for (auto collection = chain.rbegin(); collection != chain.rend(); ++collection) {
+        if (all && above.isValid()) {
+            collection->setParentCollection(above);
+        }
+        m_collections.insert(collection->id(), *collection);
+        above = *collection;
+    }
+    return m_collections.value(id, Collection(id));
+}
+
+Item::Flags ItemReader::sharedFlags(const QList<QByteArray> &flags)
+{
+    if (flags.isEmpty()) {
+        return Item::Flags();
+    }
+    const auto known = m_flagSets.constFind(flags);
+    if (known != m_flagSets.constEnd()) {
+        return *known;
+    }
+    return *m_flagSets.insert(flags, Item::Flags(flags.cbegin(), flags.cend()));
+}
+
+}
