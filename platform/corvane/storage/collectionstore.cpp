@@ -11,6 +11,9 @@
 
 #include <vlocalizedstring.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace Corvane::Internal {
 
 namespace {
@@ -148,32 +151,49 @@ CollectionList CollectionStore::read(SqlQuery &query, bool completeRows)
         collection.setRights(Collection::Rights(query.value(5).toInt()));
         collections.append(collection);
     }
+    if (completeRows) {
+        complete(collections);
+    }
     for (Collection &collection : collections) {
-        if (completeRows) {
-            complete(collection);
-        }
         CollectionChanges::clear(collection);
     }
     return collections;
 }
 
-void CollectionStore::complete(Collection &collection)
+void CollectionStore::complete(CollectionList &collections)
 {
-    SqlQuery types(m_session, QStringLiteral("SELECT mime_type FROM collection_mime_types WHERE collection_id = ? ORDER BY position"));
-    types.bind(collection.id());
-    QStringList mimeTypes;
-    if (types.exec()) {
-        while (types.next()) {
-            mimeTypes.append(types.value(0).toString());
+    // A slice of the collections at a time, one query for the content types and one for the
+    // attributes of all of them.
+    constexpr qsizetype slice = 500;
+    QHash<Collection::Id, QStringList> mimeTypes;
+    QHash<Collection::Id, QList<std::pair<QByteArray, QByteArray>>> attributeValues;
+    for (qsizetype first = 0; first < collections.size() && m_session.isOk(); first += slice) {
+        const qsizetype count = std::min(slice, collections.size() - first);
+        SqlQuery types(m_session,
+                       QStringLiteral("SELECT collection_id, mime_type FROM collection_mime_types WHERE collection_id IN (%1) ORDER BY collection_id, position")
+                           .arg(placeholders(count)));
+        SqlQuery attributes(m_session,
+                            QStringLiteral("SELECT collection_id, type, value FROM collection_attributes WHERE collection_id IN (%1) ORDER BY collection_id, position")
+                                .arg(placeholders(count)));
+        for (qsizetype n = first; n < first + count; ++n) {
+            types.bind(collections.at(n).id());
+            attributes.bind(collections.at(n).id());
+        }
+        if (types.exec()) {
+            while (types.next()) {
+                mimeTypes[types.value(0).toLongLong()].append(types.value(1).toString());
+            }
+        }
+        if (attributes.exec()) {
+            while (attributes.next()) {
+                attributeValues[attributes.value(0).toLongLong()].append({attributes.value(1).toByteArray(), attributes.value(2).toByteArray()});
+            }
         }
     }
-    collection.setContentMimeTypes(mimeTypes);
-
-    SqlQuery attributes(m_session, QStringLiteral("SELECT type, value FROM collection_attributes WHERE collection_id = ? ORDER BY position"));
-    attributes.bind(collection.id());
-    if (attributes.exec()) {
-        while (attributes.next()) {
-            collection.addAttribute(AttributeFactory::createAttribute(attributes.value(0).toByteArray(), attributes.value(1).toByteArray()).release());
+    for (Collection &collection : collections) {
+        collection.setContentMimeTypes(mimeTypes.value(collection.id()));
+        for (const auto &[type, value] : attributeValues.value(collection.id())) {
+            collection.addAttribute(AttributeFactory::createAttribute(type, value).release());
         }
     }
 }

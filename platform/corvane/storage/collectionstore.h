@@ -69,7 +69,8 @@ private:
     // Runs `query` (selecting the collection columns) and returns its rows; with `complete`
     // set, with content types and attributes.
     CollectionList read(SqlQuery &query, bool complete);
-    void complete(Collection &collection);
+    // Reads the content types and attributes of `collections`.
+    void complete(CollectionList &collections);
     std::optional<Collection> find(Collection::Id id);
     // Fails for a root collection argument, naming the refused `action`.
     bool refuseRoot(Collection::Id id, const QString &text);
