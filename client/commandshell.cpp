@@ -80,6 +80,8 @@ void CommandShell::onCommandError(const QString &error)
 
 bool CommandShell::processLine()
 {
+    // What the last line printed is out before the next line is read.
+    Console::out().flush();
     QString line;
     if (!Console::in().readLineInto(&line)) {
         return false;

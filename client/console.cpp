@@ -15,7 +15,8 @@ QTextStream &streamOn(FILE *file)
 }
 
 // The streams are never destroyed: std::exit() may run while static objects are being torn
-// down, and every line is flushed when written anyway.
+// down. Results are flushed when the program ends its run (and before diagnostics), not per
+// line; diagnostics are flushed as they are written.
 QTextStream &Console::in()
 {
     static QTextStream &stream = streamOn(stdin);

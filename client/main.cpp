@@ -61,7 +61,10 @@ int main(int argc, char **argv)
     CommandRunner runner(arguments);
     if (runner.launch()) {
         ProcessFlags::eventLoopRunning = true;
-        return QCoreApplication::exec();
+        const int status = QCoreApplication::exec();
+        Console::out().flush();
+        return status;
     }
+    Console::out().flush();
     return runner.exitCode();
 }

@@ -11,9 +11,17 @@
 #include <cstdlib>
 
 namespace {
+// Results wait in the output buffer; what came before a diagnostic is written out first, so
+// that the two streams keep their order on a terminal.
+QTextStream &diagnostics()
+{
+    Console::out().flush();
+    return Console::err();
+}
+
 void labelledLine(const QString &label, const QString &message)
 {
-    Console::err() << QCoreApplication::applicationName() << " (" << label << "): " << message << Qt::endl;
+    diagnostics() << QCoreApplication::applicationName() << " (" << label << "): " << message << Qt::endl;
 }
 }
 
@@ -44,12 +52,12 @@ void Reporter::info(const QString &message)
 
 void Reporter::progress(const QString &message)
 {
-    Console::err() << "** " << message << Qt::endl;
+    diagnostics() << "** " << message << Qt::endl;
 }
 
 void Reporter::instruction(const QString &message)
 {
-    Console::err() << Qt::endl << message << Qt::endl;
+    diagnostics() << Qt::endl << message << Qt::endl;
 }
 
 void Reporter::fatal(const QString &message)

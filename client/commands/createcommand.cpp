@@ -131,6 +131,6 @@ void CreateCommand::onPathFetched(VJob *job)
     if (!jobSucceeded(job, i18nc("@info:shell", "Error getting path of new collection, %1", job->errorString()))) {
         return;
     }
-    Console::out() << i18nc("@info:shell", "Created new collection '%1'", static_cast<CollectionPathJob *>(job)->displayPath()) << Qt::endl;
+    Console::out() << i18nc("@info:shell", "Created new collection '%1'", static_cast<CollectionPathJob *>(job)->displayPath()) << '\n';
     Q_EMIT finished(Ok);
 }

@@ -123,7 +123,7 @@ void DeleteCommand::onCollectionDeleted(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    Console::out() << i18nc("@info:shell", "Collection deleted successfully") << Qt::endl;
+    Console::out() << i18nc("@info:shell", "Collection deleted successfully") << '\n';
     Q_EMIT finished(Ok);
 }
 
@@ -132,7 +132,7 @@ void DeleteCommand::onItemsDeleted(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    Console::out() << i18nc("@info:shell", "Item deleted successfully") << Qt::endl;
+    Console::out() << i18nc("@info:shell", "Item deleted successfully") << '\n';
     Q_EMIT finished(Ok);
 }
 

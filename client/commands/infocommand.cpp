@@ -29,7 +29,7 @@ constexpr int labelWidth = 10;
 // Writes one line of a block: the label with a colon, padded (never cut), then the value.
 void printField(const QString &label, const QString &value)
 {
-    Console::out() << QString(label + QLatin1Char(':')).leftJustified(labelWidth) << QLatin1String("  ") << value << Qt::endl;
+    Console::out() << QString(label + QLatin1Char(':')).leftJustified(labelWidth) << QLatin1String("  ") << value << '\n';
 }
 
 // Returns the words of the granted rights, in the order of their flags.
@@ -203,7 +203,7 @@ void InfoCommand::onParentPathFetched(VJob *job)
         printItem(pathJob->displayPath());
     }
     if (hasQueuedArguments()) {
-        Console::out() << Qt::endl;
+        Console::out() << '\n';
     }
     nextQueued();
 }

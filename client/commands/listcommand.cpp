@@ -1,6 +1,5 @@
 #include "listcommand.h"
 
-#include "collectionpathjob.h"
 #include "collectionresolvejob.h"
 #include "commandregistry.h"
 #include "console.h"
@@ -46,13 +45,13 @@ void writeTableLine(std::initializer_list<Cell> cells)
     for (const Cell &cell : cells) {
         out << cell.text.leftJustified(cell.width) << QLatin1String("  ");
     }
-    out << Qt::endl;
+    out << '\n';
 }
 
 // Writes one line of a plain list: two spaces and the value.
 void writeListLine(const QString &value)
 {
-    Console::out() << QLatin1String("  ") << value << Qt::endl;
+    Console::out() << QLatin1String("  ") << value << '\n';
 }
 }
 
@@ -116,21 +115,6 @@ void ListCommand::onBaseResolved(VJob *job)
         Q_EMIT finished(Failed);
         return;
     }
-    // The path makes recursive rows relative to the listed collection.
-    auto *pathJob = new CollectionPathJob(resolveJob->collection(), this);
-    connect(pathJob, &VJob::result, this, &ListCommand::onBaseFetched);
-    pathJob->start();
-}
-
-void ListCommand::onBaseFetched(VJob *job)
-{
-    job->deleteLater();
-    if (job->error() != VJob::NoError) {
-        Q_EMIT error(job->errorString());
-        Q_EMIT finished(Failed);
-        return;
-    }
-    basePath = static_cast<CollectionPathJob *>(job)->path();
     if (listCollections) {
         fetchSubcollections();
     } else {
@@ -140,6 +124,8 @@ void ListCommand::onBaseFetched(VJob *job)
 
 void ListCommand::fetchSubcollections()
 {
+    // A recursive listing is one fetch, so its rows come from one state of the tree, and
+    // their paths are built from it.
     auto *fetchJob = new Corvane::CollectionFetchJob(resolveJob->collection(),
                                                      recursive ? Corvane::CollectionFetchJob::Recursive : Corvane::CollectionFetchJob::FirstLevel,
                                                      this);
@@ -155,7 +141,7 @@ void ListCommand::onCollectionsFetched(VJob *job)
     }
     Corvane::CollectionList collections = static_cast<Corvane::CollectionFetchJob *>(job)->collections();
     if (collections.isEmpty()) {
-        Console::out() << i18nc("@info:shell", "Collection %1 has no sub-collections", resolveJob->displayName()) << Qt::endl;
+        Console::out() << i18nc("@info:shell", "Collection %1 has no sub-collections", resolveJob->displayName()) << '\n';
         if (listItems) {
             fetchItems();
         } else {
@@ -164,6 +150,15 @@ void ListCommand::onCollectionsFetched(VJob *job)
         return;
     }
 
+    // Paths relative to the listed collection; the fetch gives parents before children.
+    QHash<Corvane::Collection::Id, QString> paths;
+    if (recursive) {
+        for (const Corvane::Collection &collection : std::as_const(collections)) {
+            const auto parentPath = paths.constFind(collection.parentCollection().id());
+            paths.insert(collection.id(),
+                         parentPath == paths.constEnd() ? collection.name() : *parentPath + QLatin1Char('/') + collection.name());
+        }
+    }
     std::sort(collections.begin(), collections.end());
     if (recursive) {
         Console::out() << i18ncp("@info:shell output section header 1=count, 2=collection",
@@ -171,56 +166,26 @@ void ListCommand::onCollectionsFetched(VJob *job)
                                  "Collection %2 has %1 recursive sub-collections:",
                                  collections.size(),
                                  resolveJob->displayName())
-                       << Qt::endl;
+                       << '\n';
     } else {
         Console::out() << i18ncp("@info:shell output section header 1=count, 2=collection",
                                  "Collection %2 has %1 sub-collection:",
                                  "Collection %2 has %1 sub-collections:",
                                  collections.size(),
                                  resolveJob->displayName())
-                       << Qt::endl;
+                       << '\n';
     }
     if (details) {
         writeTableLine({{i18nc("@info:shell column header", "ID"), idWidth}, {i18nc("@info:shell column header", "Name"), 0}});
     }
-    m_pendingCollections = collections;
-    printNextCollection();
-}
-
-void ListCommand::printNextCollection()
-{
-    while (!m_pendingCollections.isEmpty()) {
-        const Corvane::Collection collection = m_pendingCollections.first();
-        if (recursive) {
-            // The row waits for the collection's path; it is taken off the list when printed.
-            auto *pathJob = new CollectionPathJob(collection, this);
-            connect(pathJob, &VJob::result, this, &ListCommand::onParentPathFetched);
-            pathJob->start();
-            return;
-        }
-        writeCollectionRow(collection, collection.name());
-        m_pendingCollections.removeFirst();
+    for (const Corvane::Collection &collection : std::as_const(collections)) {
+        writeCollectionRow(collection, recursive ? paths.value(collection.id()) : collection.name());
     }
     if (listItems) {
         fetchItems();
     } else {
         Q_EMIT finished(Ok);
     }
-}
-
-void ListCommand::onParentPathFetched(VJob *job)
-{
-    job->deleteLater();
-    if (!jobSucceeded(job)) {
-        return;
-    }
-    QString path = static_cast<CollectionPathJob *>(job)->path();
-    // Below the root the base path is not empty: drop it and the slash after it.
-    if (!basePath.isEmpty()) {
-        path.remove(0, basePath.size() + 1);
-    }
-    writeCollectionRow(m_pendingCollections.takeFirst(), path);
-    printNextCollection();
 }
 
 void ListCommand::writeCollectionRow(const Corvane::Collection &collection, const QString &nameOrPath) const
@@ -237,46 +202,46 @@ void ListCommand::fetchItems()
     QStringList itemTypes = resolveJob->collection().contentMimeTypes();
     itemTypes.removeAll(Corvane::Collection::mimeType());
     if (itemTypes.isEmpty()) {
-        Console::out() << i18nc("@info:shell", "Collection %1 cannot contain items", resolveJob->displayName()) << Qt::endl;
+        Console::out() << i18nc("@info:shell", "Collection %1 cannot contain items", resolveJob->displayName()) << '\n';
         Q_EMIT finished(Ok);
         return;
     }
 
+    // The rows are written as they are read, in ID order, so that no listing is ever held
+    // whole.
     auto *fetchJob = new Corvane::ItemFetchJob(resolveJob->collection(), this);
-    fetchJob->fetchScope().setFetchModificationTime(true);
+    fetchJob->fetchScope().setFetchModificationTime(details);
     fetchJob->fetchScope().fetchAllAttributes(false);
     fetchJob->fetchScope().fetchFullPayload(false);
+    fetchJob->setDeliveryOptions(Corvane::ItemFetchJob::EmitItemsInBatches);
+    connect(fetchJob, &Corvane::ItemFetchJob::itemCountReceived, this, &ListCommand::onItemCountReceived);
+    connect(fetchJob, &Corvane::ItemFetchJob::itemsReceived, this, &ListCommand::onItemsReceived);
     connect(fetchJob, &VJob::result, this, &ListCommand::onItemsFetched);
 }
 
-void ListCommand::onItemsFetched(VJob *job)
+void ListCommand::onItemCountReceived(qint64 count)
 {
-    if (!jobSucceeded(job)) {
+    if (count == 0) {
+        Console::out() << i18nc("@info:shell", "Collection %1 has no items", resolveJob->displayName()) << '\n';
         return;
     }
-    Corvane::ItemList items = static_cast<Corvane::ItemFetchJob *>(job)->items();
-    if (items.isEmpty()) {
-        Console::out() << i18nc("@info:shell", "Collection %1 has no items", resolveJob->displayName()) << Qt::endl;
-        Q_EMIT finished(Ok);
-        return;
-    }
-
-    std::sort(items.begin(), items.end(), [](const Corvane::Item &left, const Corvane::Item &right) {
-        return left.id() < right.id();
-    });
     Console::out() << i18ncp("@info:shell output section header 1=count, 2=collection",
                              "Collection %2 has %1 item:",
                              "Collection %2 has %1 items:",
-                             items.size(),
+                             count,
                              resolveJob->displayName())
-                   << Qt::endl;
+                   << '\n';
     if (details) {
         writeTableLine({{i18nc("@info:shell column header", "ID"), idWidth},
                         {i18nc("@info:shell column header", "MIME type"), mimeTypeWidth},
                         {i18nc("@info:shell column header", "Size"), sizeWidth},
                         {i18nc("@info:shell column header", "Modification Time"), 0}});
     }
-    for (const Corvane::Item &item : std::as_const(items)) {
+}
+
+void ListCommand::onItemsReceived(const Corvane::ItemList &items)
+{
+    for (const Corvane::Item &item : items) {
         if (details) {
             writeTableLine({{QString::number(item.id()), idWidth},
                             {item.mimeType(), mimeTypeWidth},
@@ -285,6 +250,13 @@ void ListCommand::onItemsFetched(VJob *job)
         } else {
             writeListLine(QString::number(item.id()));
         }
+    }
+}
+
+void ListCommand::onItemsFetched(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
     }
     Q_EMIT finished(Ok);
 }

@@ -3,6 +3,7 @@
 #include "abstractcommand.h"
 
 #include <collection.h>
+#include <item.h>
 
 // `list`: the sub-collections (one level, or the whole subtree with paths) and the items of
 // one collection, as plain lists or as tables on standard output.
@@ -23,15 +24,14 @@ protected:
     Error prepare(QCommandLineParser &parser) override;
 
 private Q_SLOTS:
-    void onBaseFetched(VJob *job);
     void onBaseResolved(VJob *job);
     void onCollectionsFetched(VJob *job);
+    void onItemCountReceived(qint64 count);
+    void onItemsReceived(const Corvane::ItemList &items);
     void onItemsFetched(VJob *job);
-    void onParentPathFetched(VJob *job);
 
 private:
     void fetchSubcollections();
-    void printNextCollection();
     void writeCollectionRow(const Corvane::Collection &collection, const QString &nameOrPath) const;
     void fetchItems();
 
@@ -39,7 +39,4 @@ private:
     bool listCollections = false;
     bool details = false;
     bool recursive = false;
-    QString basePath;
-    // The sub-collections still to be printed, in print order.
-    Corvane::CollectionList m_pendingCollections;
 };

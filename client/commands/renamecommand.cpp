@@ -73,6 +73,6 @@ void RenameCommand::onCollectionModified(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    Console::out() << i18nc("@info:shell", "Collection renamed successfully") << Qt::endl;
+    Console::out() << i18nc("@info:shell", "Collection renamed successfully") << '\n';
     Q_EMIT finished(Ok);
 }

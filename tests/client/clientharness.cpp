@@ -85,32 +85,41 @@ void ClientHarness::unsetEnvironment(const QString &name)
     m_environment.remove(name);
 }
 
-ClientRun ClientHarness::run(const QStringList &arguments, const QByteArray &input) const
+std::unique_ptr<QProcess> ClientHarness::start(const QStringList &arguments, const QByteArray &input) const
 {
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.setWorkingDirectory(home());
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(m_environment);
+    process->setWorkingDirectory(home());
     // Started through env so that the program sees itself as "corvaneclient", as it does
     // when a user runs it from the PATH.
-    process.start(QStringLiteral("/usr/bin/env"), QStringList{QStringLiteral("corvaneclient")} + arguments);
-    ClientRun result;
-    if (!process.waitForStarted()) {
+    process->start(QStringLiteral("/usr/bin/env"), QStringList{QStringLiteral("corvaneclient")} + arguments);
+    if (!process->waitForStarted()) {
         QTest::qFail("corvaneclient could not be started", __FILE__, __LINE__);
-        return result;
+        return process;
     }
     if (!input.isEmpty()) {
-        process.write(input);
+        process->write(input);
     }
-    process.closeWriteChannel();
-    if (!process.waitForFinished(runTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
+    process->closeWriteChannel();
+    return process;
+}
+
+ClientRun ClientHarness::run(const QStringList &arguments, const QByteArray &input) const
+{
+    const std::unique_ptr<QProcess> process = start(arguments, input);
+    ClientRun result;
+    if (process->state() == QProcess::NotRunning && process->error() == QProcess::FailedToStart) {
+        return result;
+    }
+    if (!process->waitForFinished(runTimeoutMs)) {
+        process->kill();
+        process->waitForFinished();
         QTest::qFail(qPrintable(QLatin1String("corvaneclient did not finish: ") + arguments.join(QLatin1Char(' '))), __FILE__, __LINE__);
         return result;
     }
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process->readAllStandardOutput();
+    result.err = process->readAllStandardError();
+    result.status = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     QTest::qVerify(!result.out.contains('\x1b') && !result.err.contains('\x1b'),
                    "no escape character in the output",
                    "the client wrote a terminal control sequence",

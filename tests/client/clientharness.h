@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
+class QProcess;
+
 // What one run of the client produced.
 struct ClientRun {
     QByteArray out;
@@ -42,6 +46,9 @@ public:
     void unsetEnvironment(const QString &name);
 
     ClientRun run(const QStringList &arguments, const QByteArray &input = QByteArray()) const;
+    // Starts a run that goes on in the background (a writer alongside other runs, say), with
+    // `input` as its whole standard input; the caller waits for it to finish.
+    std::unique_ptr<QProcess> start(const QStringList &arguments, const QByteArray &input = QByteArray()) const;
 
 private:
     QString m_binary;

@@ -7,6 +7,11 @@
 #include "storefixture.h"
 
 #include <collectionjobs.h>
+#include <storage/itemstore.h>
+#include <storage/session.h>
+
+#include <QProcess>
+#include <QSet>
 
 #include <QTest>
 
@@ -29,6 +34,9 @@ private Q_SLOTS:
     void listing();
     void failures_data();
     void failures();
+    // With stores of their own.
+    void manyItemsInIdOrder();
+    void recursiveListingDuringMoves();
 
 private:
     void seed();
@@ -259,6 +267,92 @@ void ListCommandTest::failures()
     QCOMPARE(run.errText(), err);
     QCOMPARE(run.outText(), QString());
     QCOMPARE(run.status, status);
+}
+
+// Thousands of items, created alternately with items of another collection so that their
+// IDs have gaps, come whole and in ID order, listed as they are read in batches.
+void ListCommandTest::manyItemsInIdOrder()
+{
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const Corvane::Collection many = StoreFixture::createCollection(QStringLiteral("Many"));
+    const Corvane::Collection other = StoreFixture::createCollection(QStringLiteral("Other"));
+    constexpr int count = 3500;
+    QStringList expected{QStringLiteral("Collection %1 (\"Many\") has %2 items:").arg(many.id()).arg(count)};
+    {
+        Corvane::Internal::Session session(Corvane::Internal::Session::Write);
+        Corvane::Internal::ItemStore store(session);
+        for (int n = 0; n < count; ++n) {
+            Corvane::Item item(n % 3 ? QStringLiteral("text/plain") : QStringLiteral("message/rfc822"));
+            item.setPayloadFromData(QByteArray::number(n));
+            const std::optional<Corvane::Item> created = store.create(item, many.id());
+            QVERIFY2(created && store.create(item, other.id()), qPrintable(session.status().text()));
+            expected.append(QStringLiteral("  ") + QString::number(created->id()));
+        }
+        QVERIFY(session.commit());
+    }
+
+    const ClientRun plain = harness.run({QStringLiteral("list"), QStringLiteral("-i"), QStringLiteral("/Many")});
+    QCOMPARE(plain.errText(), QString());
+    QCOMPARE(plain.status, 0);
+    const QStringList lines = plain.outText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), count + 2);
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines.first(lines.size() - 1), expected);
+
+    const ClientRun detailed = harness.run({QStringLiteral("list"), QStringLiteral("-l"), QStringLiteral("-i"), QStringLiteral("/Many")});
+    QCOMPARE(detailed.status, 0);
+    const QStringList rows = detailed.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), count + 2);
+    for (int n = 0; n < count; ++n) {
+        QVERIFY2(rows.at(n + 2).startsWith(expected.at(n + 1)), qPrintable(rows.at(n + 2)));
+    }
+}
+
+// Each recursive listing reads the tree once, so a subtree that another process moves in
+// and out meanwhile is either wholly in a listing or wholly out of it, never half or with
+// paths from outside the listed collection.
+void ListCommandTest::recursiveListingDuringMoves()
+{
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const Corvane::Collection listed = StoreFixture::createCollection(QStringLiteral("Listed"));
+    const Corvane::Collection stay = StoreFixture::createCollection(QStringLiteral("Stay"), listed);
+    StoreFixture::createCollection(QStringLiteral("Inner"), stay);
+    StoreFixture::createCollection(QStringLiteral("Outside"));
+    const Corvane::Collection moving = StoreFixture::createCollection(QStringLiteral("Moving"), listed);
+    const Corvane::Collection deeper = StoreFixture::createCollection(QStringLiteral("Deeper"), moving);
+    StoreFixture::createCollection(QStringLiteral("Deepest"), deeper);
+
+    const QString header = QStringLiteral("Collection %1 (\"Listed\") has %2 recursive sub-collections:\n").arg(listed.id());
+    const QString without = header.arg(2) + QStringLiteral("  Stay\n  Stay/Inner\n");
+    const QString with = header.arg(5) + QStringLiteral("  Stay\n  Stay/Inner\n  Moving\n  Moving/Deeper\n  Moving/Deeper/Deepest\n");
+
+    QByteArray moves;
+    for (int n = 0; n < 300; ++n) {
+        moves += "move /Listed/Moving /Outside\nmove /Outside/Moving /Listed\n";
+    }
+    harness.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), QStringLiteral("enabled"));
+    const std::unique_ptr<QProcess> mover = harness.start({QStringLiteral("shell")}, moves);
+    harness.unsetEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"));
+
+    int listings = 0;
+    QSet<QString> seen;
+    while (mover->state() != QProcess::NotRunning || listings < 10) {
+        const ClientRun run = harness.run({QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("/Listed")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.errText(), QString());
+        QVERIFY2(run.outText() == with || run.outText() == without, qPrintable(run.outText()));
+        seen.insert(run.outText());
+        ++listings;
+        mover->waitForFinished(0);
+    }
+    QVERIFY(mover->state() == QProcess::NotRunning || mover->waitForFinished(60000));
+    QCOMPARE(mover->exitCode(), 0);
+    QVERIFY2(!mover->readAllStandardError().contains("error"), "every move succeeded");
+    qInfo("%d listings during the moves, %lld of the two states seen", listings, qint64(seen.size()));
 }
 
 QTEST_GUILESS_MAIN(ListCommandTest)
