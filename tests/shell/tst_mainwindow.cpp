@@ -120,9 +120,12 @@ VelmoraInterface::Plugin *plugin(const MainWindow &window, const QString &identi
     return nullptr;
 }
 
+// Returns how often the plugin counted `hook`, or -1 when the plugin is not loaded: a test
+// then fails on the count instead of crashing on the missing plugin.
 int hookCount(const MainWindow &window, const QString &identifier, const char *hook)
 {
-    return plugin(window, identifier)->property(hook).toInt();
+    const VelmoraInterface::Plugin *found = plugin(window, identifier);
+    return found ? found->property(hook).toInt() : -1;
 }
 
 VActionMenu *newMenu(const MainWindow &window)

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 using VXmlGuiInternal::Container;
 using VXmlGuiInternal::ContainerKind;
 using VXmlGuiInternal::Entry;
@@ -48,7 +50,9 @@ QList<QAction *> ownSeparators(const QWidget *widget)
 void setActions(QWidget *widget, const QList<QAction *> &actions)
 {
     const QList<QAction *> current = widget->actions();
-    if (current == actions) {
+    // Not QList's operator==: of two empty lists it may pass a null data pointer to memcmp,
+    // which is undefined even for no bytes.
+    if (std::ranges::equal(current, actions)) {
         return;
     }
     for (QAction *action : current) {

@@ -17,10 +17,9 @@
 // The host never names that subclass; it calls instantiatePlugin<T>() with a metadata entry
 // found by VPluginMetaData::findPlugins().
 //
-// A plugin library that links the same static frameworks as its host only shares their
-// classes with the host when the host exports its symbols (ENABLE_EXPORTS on an executable;
-// a shared library does so anyway). Otherwise the plugin's copy of a class is a different
-// class to qobject_cast, and instantiation reports the wrong type.
+// The frameworks a plugin library shares with its host (this library, the interface classes
+// on it) are shared libraries, so that each class exists once in the process: the plugin's
+// objects are of the host's classes to qobject_cast, whatever the host exports.
 class VPluginFactory : public QObject
 {
     Q_OBJECT
@@ -66,8 +65,7 @@ public:
     }
 
 protected:
-    // True when metaObject describes the class named iface or one derived from it. Compares
-    // names, so it also holds for the plugin's own copy of a framework class.
+    // True when metaObject describes the class named iface or one derived from it.
     static bool providesInterface(const QMetaObject &metaObject, const char *iface);
 
 private:
