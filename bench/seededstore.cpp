@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 namespace Bench {
 
@@ -41,8 +42,9 @@ QString seededDataHome(const StoreShape &shape, QString *error)
     // benchmarks seeding the same store at once both end up with one.
     cache.mkpath(QStringLiteral("."));
     QTemporaryDir partial(cache.filePath(cacheKey(shape) + QStringLiteral(".partial-XXXXXX")));
+    QTextStream(stderr) << "seeding " << cacheKey(shape) << " into " << cache.path() << " (once)" << Qt::endl;
     QProcess seeding;
-    seeding.setProcessChannelMode(QProcess::ForwardedChannels);
+    seeding.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     seeding.start(Programs::seedStore(),
                   {QStringLiteral("--mails"), QString::number(shape.mails), QStringLiteral("--collections"), QString::number(shape.collections), partial.path()});
     if (!seeding.waitForFinished(-1) || seeding.exitStatus() != QProcess::NormalExit || seeding.exitCode() != 0) {
