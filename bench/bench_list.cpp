@@ -1,0 +1,77 @@
+// How listing one collection scales with its items: `list -l` (a table with MIME type, size
+// and modification time) and `list -i` (the IDs), against the sqlite3 shell printing the
+// same rows in the same order.
+
+#include "benchmark.h"
+#include "programs.h"
+#include "seededstore.h"
+#include "storequery.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr qint64 million = 1000000;
+constexpr qint64 megabyte = 1024 * 1024;
+
+QList<qint64> sizes(const Bench::Options &options)
+{
+    if (options.quick) {
+        return {20};
+    }
+    QList<qint64> sizes{1000, 100000};
+    if (options.large) {
+        sizes.append(million);
+    }
+    return sizes;
+}
+
+// The reference rows of `list -l`: the same columns, formatted by SQLite.
+QString detailsStatement(qint64 collection)
+{
+    return QStringLiteral(
+               "SELECT printf('  %-8d  %-20s  %-10s  %s', id, mime_type, printf('%.2f KiB', size / 1024.0),"
+               " strftime('%Y-%m-%d %H:%M:%S UTC', modified_ms / 1000, 'unixepoch'))"
+               " FROM items WHERE collection_id = %1 ORDER BY id")
+        .arg(collection);
+}
+
+QString idsStatement(qint64 collection)
+{
+    return QStringLiteral("SELECT printf('  %d', id) FROM items WHERE collection_id = %1 ORDER BY id").arg(collection);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    Bench::Benchmark benchmark(QCoreApplication::arguments());
+    const QString listDetails = QStringLiteral("list -l /Inbox");
+    const QString listIds = QStringLiteral("list -i /Inbox");
+
+    for (const qint64 size : sizes(benchmark.options())) {
+        const QString data = Bench::countLabel(size) + QStringLiteral(" items");
+        QString error;
+        const QString dataHome = Bench::seededDataHome({size, 0}, &error);
+        const Bench::Workspace workspace(dataHome);
+        const std::optional<qint64> inbox = dataHome.isEmpty() ? std::nullopt : Bench::topLevelCollectionId(workspace.storeFile(), Bench::StoreShape::inboxName(), &error);
+        if (!inbox || Bench::Programs::sqliteShell().isEmpty()) {
+            benchmark.fail(QStringLiteral("list"), data, inbox ? Bench::Programs::sqliteMissing() : error);
+            continue;
+        }
+        // Memory must stay flat however long the list: the target is set at a million items.
+        const Bench::Target target{2, size >= million ? 64 * megabyte : 0};
+        benchmark.measure({listDetails,
+                           data,
+                           Bench::clientCommand(workspace, listDetails.split(QLatin1Char(' '))),
+                           Bench::sqliteCommand(workspace, detailsStatement(*inbox)),
+                           target});
+        benchmark.measure({listIds,
+                           data,
+                           Bench::clientCommand(workspace, listIds.split(QLatin1Char(' '))),
+                           Bench::sqliteCommand(workspace, idsStatement(*inbox)),
+                           target});
+    }
+    return benchmark.exitCode();
+}

@@ -1,0 +1,38 @@
+// Listing a whole tree of collections with their paths, `list -R -c /`, against one
+// recursive query of the sqlite3 shell that builds the same paths in the same order.
+
+#include "benchmark.h"
+#include "programs.h"
+#include "seededstore.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString pathsStatement = QStringLiteral(
+    "WITH RECURSIVE tree (id, path) AS ("
+    " SELECT id, name FROM collections WHERE parent_id = 0"
+    " UNION ALL"
+    " SELECT c.id, tree.path || '/' || c.name FROM collections c JOIN tree ON c.parent_id = tree.id)"
+    " SELECT printf('  %s', path) FROM tree ORDER BY id");
+
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    Bench::Benchmark benchmark(QCoreApplication::arguments());
+    const qint64 size = benchmark.options().quick ? 30 : 10000;
+    const QString work = QStringLiteral("list -R -c /");
+    const QString data = Bench::countLabel(size) + QStringLiteral(" collections");
+
+    QString error;
+    const QString dataHome = Bench::seededDataHome({0, size}, &error);
+    if (dataHome.isEmpty() || Bench::Programs::sqliteShell().isEmpty()) {
+        benchmark.fail(work, data, dataHome.isEmpty() ? error : Bench::Programs::sqliteMissing());
+        return benchmark.exitCode();
+    }
+    const Bench::Workspace workspace(dataHome);
+    benchmark.measure({work, data, Bench::clientCommand(workspace, work.split(QLatin1Char(' '))), Bench::sqliteCommand(workspace, pathsStatement), {3}});
+    return benchmark.exitCode();
+}
