@@ -202,7 +202,7 @@ ItemDeleteJob::~ItemDeleteJob() = default;
 void ItemDeleteJob::doStart()
 {
     finish(runInTransaction(Session::Write, [this](Session &session) {
-        ItemStore(session).remove(m_items);
+        ItemStore(session).remove(idsOf(m_items));
     }));
 }
 
@@ -218,7 +218,7 @@ ItemCopyJob::~ItemCopyJob() = default;
 void ItemCopyJob::doStart()
 {
     finish(runInTransaction(Session::Write, [this](Session &session) {
-        ItemStore(session).copy(m_items, m_destination.id());
+        ItemStore(session).copy(idsOf(m_items), m_destination.id());
     }));
 }
 
@@ -234,7 +234,7 @@ ItemMoveJob::~ItemMoveJob() = default;
 void ItemMoveJob::doStart()
 {
     finish(runInTransaction(Session::Write, [this](Session &session) {
-        ItemStore(session).move(m_items, m_destination.id());
+        ItemStore(session).move(idsOf(m_items), m_destination.id());
     }));
 }
 

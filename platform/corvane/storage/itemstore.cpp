@@ -233,45 +233,32 @@ std::optional<Item> ItemStore::modify(const Item &item)
     return modified;
 }
 
-void ItemStore::remove(const ItemList &items)
+void ItemStore::remove(const QList<Item::Id> &ids)
 {
-    for (const Item &item : items) {
-        SqlQuery remove(m_session, QStringLiteral("DELETE FROM items WHERE id = ?"));
-        remove.bind(item.id());
-        if (!remove.exec()) {
-            return;
-        }
-        if (remove.rowsAffected() == 0) {
-            m_session.fail(Job::Unknown, missingText(item.id()));
-            return;
-        }
+    if (choose(ids, false)) {
+        SqlQuery(m_session, QStringLiteral("DELETE FROM items WHERE id IN (SELECT item_id FROM chosen_items)")).exec();
     }
 }
 
-void ItemStore::copy(const ItemList &items, Collection::Id destination)
+void ItemStore::copy(const QList<Item::Id> &ids, Collection::Id destination)
 {
-    for (const Item &item : items) {
-        const std::optional<Row> stored = row(item.id());
-        const std::optional<Collection> parent = stored ? target(destination, stored->mimeType) : std::nullopt;
-        if (!parent) {
-            return;
-        }
-        copyOne(item.id(), destination, resourceOf(*parent));
+    if (!choose(ids, true)) {
+        return;
+    }
+    if (const std::optional<Collection> parent = chosenTarget(destination)) {
+        copyChosen(destination, resourceOf(*parent), ids.size());
     }
 }
 
-void ItemStore::move(const ItemList &items, Collection::Id destination)
+void ItemStore::move(const QList<Item::Id> &ids, Collection::Id destination)
 {
-    for (const Item &item : items) {
-        const std::optional<Row> stored = row(item.id());
-        const std::optional<Collection> parent = stored ? target(destination, stored->mimeType) : std::nullopt;
-        if (!parent) {
-            return;
-        }
-        SqlQuery(m_session, QStringLiteral("UPDATE items SET collection_id = ?, resource = ? WHERE id = ?"))
+    if (!choose(ids, false)) {
+        return;
+    }
+    if (const std::optional<Collection> parent = chosenTarget(destination)) {
+        SqlQuery(m_session, QStringLiteral("UPDATE items SET collection_id = ?, resource = ? WHERE id IN (SELECT item_id FROM chosen_items)"))
             .bind(destination)
             .bind(resourceOf(*parent))
-            .bind(item.id())
             .exec();
     }
 }
@@ -286,36 +273,77 @@ void ItemStore::copyCollectionItems(Collection::Id source, Collection::Id destin
             ids.append(query.value(0).toLongLong());
         }
     }
-    for (Item::Id id : std::as_const(ids)) {
-        copyOne(id, destination, resource);
+    if (!ids.isEmpty() && choose(ids, true)) {
+        copyChosen(destination, resource, ids.size());
     }
 }
 
-Item::Id ItemStore::copyOne(Item::Id source, Collection::Id destination, const QString &resource)
+bool ItemStore::choose(const QList<Item::Id> &ids, bool withNewRemoteIds)
 {
-    const Item::Id id = m_session.nextId(Sequences::entity());
-    // The copy is a new item: its own ID and remote ID, revision 0, modified now. The
-    // statements copy row to row, so a payload never passes through memory.
+    const SqlBackend &backend = m_session.backend();
     SqlQuery(m_session,
-             QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms)"
-                            " SELECT ?, ?, ?, ?, mime_type, size, 0, ? FROM items WHERE id = ?"))
-        .bind(id)
+             QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS chosen_items (position %1 PRIMARY KEY, item_id %2 NOT NULL, remote_id %3)")
+                 .arg(backend.columnType(SqlBackend::ColumnType::BigInteger),
+                      backend.columnType(SqlBackend::ColumnType::BigInteger),
+                      backend.columnType(SqlBackend::ColumnType::Text)))
+        .exec();
+    SqlQuery(m_session, QStringLiteral("DELETE FROM chosen_items")).exec();
+    SqlQuery choice(m_session, QStringLiteral("INSERT INTO chosen_items (position, item_id, remote_id) VALUES (?, ?, ?)"));
+    for (qsizetype position = 0; position < ids.size() && m_session.isOk(); ++position) {
+        choice.bind(position).bind(ids.at(position)).bind(withNewRemoteIds ? QVariant(newRemoteId()) : QVariant(QMetaType::fromType<QString>())).exec();
+    }
+    SqlQuery missing(m_session,
+                     QStringLiteral("SELECT c.item_id FROM chosen_items c WHERE NOT EXISTS (SELECT 1 FROM items i WHERE i.id = c.item_id)"
+                                    " ORDER BY c.position LIMIT 1"));
+    if (const std::optional<QVariant> id = missing.single()) {
+        return m_session.fail(Job::Unknown, missingText(id->toLongLong()));
+    }
+    return m_session.isOk();
+}
+
+std::optional<Collection> ItemStore::chosenTarget(Collection::Id destination)
+{
+    std::optional<Collection> collection = CollectionStore(m_session).fetch(destination);
+    // Each type the chosen items have, in the order the first item of each comes.
+    SqlQuery types(m_session,
+                   QStringLiteral("SELECT i.mime_type, MIN(c.position) FROM chosen_items c JOIN items i ON i.id = c.item_id"
+                                  " GROUP BY i.mime_type ORDER BY 2"));
+    if (!collection || !types.exec()) {
+        return std::nullopt;
+    }
+    while (types.next()) {
+        if (!CollectionStore::accepts(*collection, types.value(0).toString())) {
+            m_session.fail(Job::Unknown, i18n("Collection %1 does not accept items of type '%2'", destination, types.value(0).toString()));
+            return std::nullopt;
+        }
+    }
+    return collection;
+}
+
+void ItemStore::copyChosen(Collection::Id destination, const QString &resource, qint64 count)
+{
+    // Each copy is a new item: its own ID (the chosen position after the first new ID) and
+    // remote ID, revision 0, modified now. Row to row, so no payload passes through memory.
+    const Item::Id first = m_session.takeIds(Sequences::entity(), count);
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, seen)"
+                            " SELECT ? + c.position, ?, ?, c.remote_id, i.mime_type, i.size, 0, ?, i.seen"
+                            " FROM chosen_items c JOIN items i ON i.id = c.item_id"))
+        .bind(first)
         .bind(destination)
         .bind(resource)
-        .bind(newRemoteId())
         .bind(nowMs())
-        .bind(source)
         .exec();
     const QString copies[] = {
-        QStringLiteral("INSERT INTO item_payloads (item_id, data) SELECT ?, data FROM item_payloads WHERE item_id = ?"),
-        QStringLiteral("INSERT INTO item_flags (item_id, flag) SELECT ?, flag FROM item_flags WHERE item_id = ?"),
-        QStringLiteral("INSERT INTO item_tags (item_id, tag_id) SELECT ?, tag_id FROM item_tags WHERE item_id = ?"),
-        QStringLiteral("INSERT INTO contact_emails (item_id, address) SELECT ?, address FROM contact_emails WHERE item_id = ?"),
+        QStringLiteral("INSERT INTO item_payloads (item_id, data) SELECT ? + c.position, p.data FROM chosen_items c JOIN item_payloads p ON p.item_id = c.item_id"),
+        QStringLiteral("INSERT INTO item_flags (item_id, flag) SELECT ? + c.position, f.flag FROM chosen_items c JOIN item_flags f ON f.item_id = c.item_id"),
+        QStringLiteral("INSERT INTO item_tags (item_id, tag_id) SELECT ? + c.position, t.tag_id FROM chosen_items c JOIN item_tags t ON t.item_id = c.item_id"),
+        QStringLiteral("INSERT INTO contact_emails (item_id, address)"
+                       " SELECT ? + c.position, e.address FROM chosen_items c JOIN contact_emails e ON e.item_id = c.item_id"),
     };
     for (const QString &statement : copies) {
-        SqlQuery(m_session, statement).bind(id).bind(source).exec();
+        SqlQuery(m_session, statement).bind(first).exec();
     }
-    return id;
 }
 
 std::optional<ItemStore::Row> ItemStore::row(Item::Id id)

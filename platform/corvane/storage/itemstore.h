@@ -40,9 +40,12 @@ public:
     // Writes `item` over the stored one, which must still be at the item's revision, and
     // returns it with its new revision and modification time.
     std::optional<Item> modify(const Item &item);
-    void remove(const ItemList &items);
-    void copy(const ItemList &items, Collection::Id destination);
-    void move(const ItemList &items, Collection::Id destination);
+    // Each of the following works on all the items at once, a few statements whatever
+    // their number; it fails, changing nothing, when one of them does not exist or the
+    // destination does not take its type.
+    void remove(const QList<Item::Id> &ids);
+    void copy(const QList<Item::Id> &ids, Collection::Id destination);
+    void move(const QList<Item::Id> &ids, Collection::Id destination);
     // Copies every item of `source` into `destination`, which belongs to `resource`.
     void copyCollectionItems(Collection::Id source, Collection::Id destination, const QString &resource);
 
@@ -61,7 +64,14 @@ private:
     // Returns the collection `id` when it may take items of `mimeType`; fails otherwise.
     std::optional<Collection> target(Collection::Id id, const QString &mimeType);
     bool checkTags(const TagList &tags);
-    Item::Id copyOne(Item::Id source, Collection::Id destination, const QString &resource);
+    // Makes `ids` the chosen items of the next set-based statements (the connection's
+    // temporary table chosen_items, by position from 0), each with a new remote ID when
+    // `withNewRemoteIds`. Fails naming the first that does not exist.
+    bool choose(const QList<Item::Id> &ids, bool withNewRemoteIds);
+    // Returns `destination` when it takes every type of the chosen items; fails otherwise.
+    std::optional<Collection> chosenTarget(Collection::Id destination);
+    // Copies the `count` chosen items into `destination` of `resource`.
+    void copyChosen(Collection::Id destination, const QString &resource, qint64 count);
     void writePayload(Item::Id id, const QByteArray &data);
     void writeFlags(Item::Id id, const Item::Flags &flags);
     void writeTags(Item::Id id, const TagList &tags);

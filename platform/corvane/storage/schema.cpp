@@ -222,11 +222,11 @@ void countItemsPerCollection(Session &session)
         backend.triggerStatement(QStringLiteral("items_seen_set"),
                                  QStringLiteral("INSERT ON item_flags"),
                                  QStringLiteral("NEW.flag = %1").arg(seenFlag),
-                                 QStringLiteral("UPDATE items SET seen = 1 WHERE id = NEW.item_id")),
+                                 QStringLiteral("UPDATE items SET seen = 1 WHERE id = NEW.item_id AND seen = 0")),
         backend.triggerStatement(QStringLiteral("items_seen_cleared"),
                                  QStringLiteral("DELETE ON item_flags"),
                                  QStringLiteral("OLD.flag = %1").arg(seenFlag),
-                                 QStringLiteral("UPDATE items SET seen = 0 WHERE id = OLD.item_id")),
+                                 QStringLiteral("UPDATE items SET seen = 0 WHERE id = OLD.item_id AND seen = 1")),
     };
     for (const QString &statement : statements) {
         if (!SqlQuery(session, statement).exec()) {

@@ -68,14 +68,19 @@ bool Session::fail(int code, const QString &text)
 
 qint64 Session::nextId(const QString &sequence)
 {
-    SqlQuery next(*this, backend().nextSequenceValueStatement());
-    next.bind(sequence);
-    const std::optional<QVariant> value = next.single();
-    if (!value) {
+    return takeIds(sequence, 1);
+}
+
+qint64 Session::takeIds(const QString &sequence, qint64 count)
+{
+    SqlQuery take(*this, backend().takeSequenceValuesStatement());
+    take.bind(count).bind(sequence);
+    const std::optional<QVariant> after = take.single();
+    if (!after) {
         fail(Job::ConnectionFailed, i18n("The store '%1' has no sequence '%2'", backend().location(), sequence));
         return -1;
     }
-    return value->toLongLong();
+    return after->toLongLong() - count;
 }
 
 QString Session::failureText(const QSqlError &error, const QString &fallback) const

@@ -47,6 +47,9 @@ public:
 
     // Takes the next ID of the sequence `name`, or returns -1 after recording a failure.
     qint64 nextId(const QString &sequence);
+    // Takes the next `count` IDs of the sequence `name` and returns the first (the others
+    // follow it), or returns -1 after recording a failure.
+    qint64 takeIds(const QString &sequence, qint64 count);
     SqlBackend &backend();
     QSqlDatabase &database();
 

@@ -60,10 +60,11 @@ public:
     // ("INSERT ON items", "UPDATE OF size ON items"), when `condition` holds (empty: always),
     // it runs `body`, statements separated by "; " that name the row NEW and OLD.
     virtual QString triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const = 0;
-    // The statement that takes the next value of the sequence whose name is bound to it,
-    // inside a write transaction, and returns the value as its one row. Once that transaction
-    // has committed, the value is never handed out again, whatever is deleted later.
-    virtual QString nextSequenceValueStatement() const = 0;
+    // The statement that takes values of a sequence, inside a write transaction: bound to it
+    // are how many values to take and the sequence's name; its one row holds the value after
+    // the last one taken. Once that transaction has committed, the values are never handed
+    // out again, whatever is deleted later.
+    virtual QString takeSequenceValuesStatement() const = 0;
 };
 
 }

@@ -173,9 +173,9 @@ QString SqliteBackend::triggerStatement(const QString &name, const QString &even
     return QStringLiteral("CREATE TRIGGER %1 AFTER %2 FOR EACH ROW%3 BEGIN %4; END").arg(name, event, when, body);
 }
 
-QString SqliteBackend::nextSequenceValueStatement() const
+QString SqliteBackend::takeSequenceValuesStatement() const
 {
-    return QStringLiteral("UPDATE sequences SET next_value = next_value + 1 WHERE name = ? RETURNING next_value - 1");
+    return QStringLiteral("UPDATE sequences SET next_value = next_value + ? WHERE name = ? RETURNING next_value");
 }
 
 }

@@ -23,7 +23,7 @@ public:
     bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) override;
     QString bytesLiteral(const QByteArray &bytes) const override;
     QString triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const override;
-    QString nextSequenceValueStatement() const override;
+    QString takeSequenceValuesStatement() const override;
 
 private:
     QString m_fileName;
