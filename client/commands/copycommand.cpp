@@ -11,6 +11,8 @@
 
 #include <QCommandLineParser>
 
+#include <utility>
+
 namespace {
 [[maybe_unused]] const bool registered = registerCommand(QStringLiteral("copy"),
                                                          vli18nc("info:shell", "Copy collections or items into a new collection"),
@@ -120,7 +122,7 @@ void CopyCommand::onSourceResolved(VJob *job)
         const bool mayBeItem = job->error() == Corvane::Job::Unknown || isItemUrl(sourceArg);
         const Corvane::Item item = mayBeItem ? itemFromArgument(sourceArg, false) : Corvane::Item();
         if (item.isValid()) {
-            watchSourceJob(new Corvane::ItemFetchJob(item, this), sourceArg, &CopyCommand::onItemsFetched);
+            fetchSourceItems(new Corvane::ItemFetchJob(item, this), sourceArg);
             return;
         }
         Q_EMIT error(i18nc("@info:shell", "Cannot resolve source '%1', %2", sourceArg, job->errorString()));
@@ -173,7 +175,7 @@ void CopyCommand::onCollectionsFetched(VJob *job)
     m_pendingSubcollections = static_cast<Corvane::CollectionFetchJob *>(job)->collections();
     if (m_pendingSubcollections.isEmpty()) {
         Reporter::progress(i18nc("@info:shell", "No sub-collections to copy/move"));
-        fetchSourceItems(sourceArg);
+        fetchSourceItems(new Corvane::ItemFetchJob(m_currentSourceCollection, this), sourceArg);
         return;
     }
     const qsizetype count = m_pendingSubcollections.size();
@@ -197,7 +199,7 @@ void CopyCommand::processNextSubcollection(const QString &sourceArg)
 {
     if (m_pendingSubcollections.isEmpty()) {
         Reporter::progress(i18nc("@info:shell", "No more sub-collections to process"));
-        fetchSourceItems(sourceArg);
+        fetchSourceItems(new Corvane::ItemFetchJob(m_currentSourceCollection, this), sourceArg);
         return;
     }
     const Corvane::Collection subcollection = m_pendingSubcollections.takeFirst();
@@ -223,9 +225,21 @@ void CopyCommand::onRecursiveCopyFinished(VJob *job)
     queueNextSubcollection(sourceArgument(job));
 }
 
-void CopyCommand::fetchSourceItems(const QString &sourceArg)
+void CopyCommand::fetchSourceItems(Corvane::ItemFetchJob *job, const QString &sourceArg)
 {
-    watchSourceJob(new Corvane::ItemFetchJob(m_currentSourceCollection, this), sourceArg, &CopyCommand::onItemsFetched);
+    // Only the IDs are kept, as the items are read: a collection of a million items is
+    // transferred without holding the items.
+    m_sourceItemIds.clear();
+    job->setDeliveryOptions(Corvane::ItemFetchJob::EmitItemsInBatches);
+    connect(job, &Corvane::ItemFetchJob::itemsReceived, this, &CopyCommand::onItemsReceived);
+    watchSourceJob(job, sourceArg, &CopyCommand::onItemsFetched);
+}
+
+void CopyCommand::onItemsReceived(const Corvane::ItemList &items)
+{
+    for (const Corvane::Item &item : items) {
+        m_sourceItemIds.append(item.id());
+    }
 }
 
 void CopyCommand::onItemsFetched(VJob *job)
@@ -234,27 +248,26 @@ void CopyCommand::onItemsFetched(VJob *job)
     if (!jobSucceeded(job, i18nc("@info:shell", "Cannot fetch items of '%1', %2", sourceArg, job->errorString()))) {
         return;
     }
-    const Corvane::ItemList items = static_cast<Corvane::ItemFetchJob *>(job)->items();
-    if (items.isEmpty()) {
+    if (m_sourceItemIds.isEmpty()) {
         Reporter::progress(i18nc("@info:shell", "No items to process"));
         nextQueued();
         return;
     }
-    Reporter::progress(m_moving ? i18ncp("@info:shell", "Moving %1 item", "Moving %1 items", items.size())
-                                : i18ncp("@info:shell", "Copying %1 item", "Copying %1 items", items.size()));
+    Reporter::progress(m_moving ? i18ncp("@info:shell", "Moving %1 item", "Moving %1 items", m_sourceItemIds.size())
+                                : i18ncp("@info:shell", "Copying %1 item", "Copying %1 items", m_sourceItemIds.size()));
     if (dryRun) {
         nextQueued();
         return;
     }
-    watchSourceJob(transferItems(items), sourceArg, &CopyCommand::onItemCopyFinished);
+    watchSourceJob(transferItems(std::exchange(m_sourceItemIds, {})), sourceArg, &CopyCommand::onItemCopyFinished);
 }
 
-Corvane::Job *CopyCommand::transferItems(const Corvane::ItemList &items)
+Corvane::Job *CopyCommand::transferItems(const QList<Corvane::Item::Id> &ids)
 {
     if (m_moving) {
-        return new Corvane::ItemMoveJob(items, m_destination, this);
+        return new Corvane::ItemMoveJob(ids, m_destination, this);
     }
-    return new Corvane::ItemCopyJob(items, m_destination, this);
+    return new Corvane::ItemCopyJob(ids, m_destination, this);
 }
 
 void CopyCommand::onItemCopyFinished(VJob *job)

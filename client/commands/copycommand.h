@@ -8,6 +8,7 @@
 #include <QString>
 
 namespace Corvane {
+class ItemFetchJob;
 class Job;
 }
 
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void onCollectionCopyFinished(VJob *job);
     void onItemCopyFinished(VJob *job);
     void onCollectionsFetched(VJob *job);
+    void onItemsReceived(const Corvane::ItemList &items);
     void onItemsFetched(VJob *job);
     void processNextSource();
     void processNextSubcollection(const QString &sourceArg);
@@ -52,17 +54,20 @@ private:
     // Gives `job` the source argument it works for and has its result reach `slot`.
     void watchSourceJob(VJob *job, const QString &sourceArg, void (CopyCommand::*slot)(VJob *));
     void queueNextSubcollection(const QString &sourceArg);
-    void fetchSourceItems(const QString &sourceArg);
+    // Runs `job`, which fetches the source's items, collecting their IDs.
+    void fetchSourceItems(Corvane::ItemFetchJob *job, const QString &sourceArg);
     // Returns a new job, a child of this command, that copies or moves `source` with its
     // subtree into the destination.
     Corvane::Job *transferCollection(const Corvane::Collection &source);
-    // Returns a new job, a child of this command, that copies or moves `items` into the
-    // destination.
-    Corvane::Job *transferItems(const Corvane::ItemList &items);
+    // Returns a new job, a child of this command, that copies or moves the items `ids` into
+    // the destination.
+    Corvane::Job *transferItems(const QList<Corvane::Item::Id> &ids);
 
     const bool m_moving;
     QString m_destinationArgument;
     Corvane::Collection m_destination;
     Corvane::Collection m_currentSourceCollection;
     Corvane::CollectionList m_pendingSubcollections;
+    // The items of the source being fetched.
+    QList<Corvane::Item::Id> m_sourceItemIds;
 };

@@ -207,8 +207,13 @@ void ItemDeleteJob::doStart()
 }
 
 ItemCopyJob::ItemCopyJob(const ItemList &items, const Collection &destination, QObject *parent)
+    : ItemCopyJob(idsOf(items), destination, parent)
+{
+}
+
+ItemCopyJob::ItemCopyJob(const QList<Item::Id> &ids, const Collection &destination, QObject *parent)
     : Job(parent)
-    , m_items(items)
+    , m_ids(ids)
     , m_destination(destination)
 {
 }
@@ -218,13 +223,18 @@ ItemCopyJob::~ItemCopyJob() = default;
 void ItemCopyJob::doStart()
 {
     finish(runInTransaction(Session::Write, [this](Session &session) {
-        ItemStore(session).copy(idsOf(m_items), m_destination.id());
+        ItemStore(session).copy(m_ids, m_destination.id());
     }));
 }
 
 ItemMoveJob::ItemMoveJob(const ItemList &items, const Collection &destination, QObject *parent)
+    : ItemMoveJob(idsOf(items), destination, parent)
+{
+}
+
+ItemMoveJob::ItemMoveJob(const QList<Item::Id> &ids, const Collection &destination, QObject *parent)
     : Job(parent)
-    , m_items(items)
+    , m_ids(ids)
     , m_destination(destination)
 {
 }
@@ -234,7 +244,7 @@ ItemMoveJob::~ItemMoveJob() = default;
 void ItemMoveJob::doStart()
 {
     finish(runInTransaction(Session::Write, [this](Session &session) {
-        ItemStore(session).move(idsOf(m_items), m_destination.id());
+        ItemStore(session).move(m_ids, m_destination.id());
     }));
 }
 

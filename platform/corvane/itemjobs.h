@@ -134,13 +134,15 @@ class ItemCopyJob : public Job
     Q_OBJECT
 public:
     ItemCopyJob(const ItemList &items, const Collection &destination, QObject *parent = nullptr);
+    // The items by ID, which is all the job needs of them.
+    ItemCopyJob(const QList<Item::Id> &ids, const Collection &destination, QObject *parent = nullptr);
     ~ItemCopyJob() override;
 
 protected:
     void doStart() override;
 
 private:
-    ItemList m_items;
+    QList<Item::Id> m_ids;
     Collection m_destination;
 };
 
@@ -149,13 +151,15 @@ class ItemMoveJob : public Job
     Q_OBJECT
 public:
     ItemMoveJob(const ItemList &items, const Collection &destination, QObject *parent = nullptr);
+    // The items by ID, which is all the job needs of them.
+    ItemMoveJob(const QList<Item::Id> &ids, const Collection &destination, QObject *parent = nullptr);
     ~ItemMoveJob() override;
 
 protected:
     void doStart() override;
 
 private:
-    ItemList m_items;
+    QList<Item::Id> m_ids;
     Collection m_destination;
 };
 
