@@ -230,6 +230,9 @@ void CopyCommand::fetchSourceItems(Corvane::ItemFetchJob *job, const QString &so
     // Only the IDs are kept, as the items are read: a collection of a million items is
     // transferred without holding the items.
     m_sourceItemIds.clear();
+    job->fetchScope().setFetchModificationTime(false);
+    job->fetchScope().setFetchRemoteIdentification(false);
+    job->fetchScope().setFetchFlags(false);
     job->setDeliveryOptions(Corvane::ItemFetchJob::EmitItemsInBatches);
     connect(job, &Corvane::ItemFetchJob::itemsReceived, this, &CopyCommand::onItemsReceived);
     watchSourceJob(job, sourceArg, &CopyCommand::onItemsFetched);

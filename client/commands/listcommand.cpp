@@ -48,10 +48,11 @@ void writeTableLine(std::initializer_list<Cell> cells)
     out << '\n';
 }
 
-// Writes one line of a plain list: two spaces and the value.
+// Writes one line of a plain list: two spaces and the value. One write per line: a listing
+// may have a million of them.
 void writeListLine(const QString &value)
 {
-    Console::out() << QLatin1String("  ") << value << '\n';
+    Console::out() << QString(QLatin1String("  ") + value + QLatin1Char('\n'));
 }
 }
 
@@ -213,6 +214,9 @@ void ListCommand::fetchItems()
     fetchJob->fetchScope().setFetchModificationTime(details);
     fetchJob->fetchScope().fetchAllAttributes(false);
     fetchJob->fetchScope().fetchFullPayload(false);
+    // Neither is shown; leaving them out makes a long listing much cheaper.
+    fetchJob->fetchScope().setFetchRemoteIdentification(false);
+    fetchJob->fetchScope().setFetchFlags(false);
     fetchJob->setDeliveryOptions(Corvane::ItemFetchJob::EmitItemsInBatches);
     connect(fetchJob, &Corvane::ItemFetchJob::itemCountReceived, this, &ListCommand::onItemCountReceived);
     connect(fetchJob, &Corvane::ItemFetchJob::itemsReceived, this, &ListCommand::onItemsReceived);

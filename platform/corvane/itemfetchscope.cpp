@@ -42,6 +42,26 @@ void ItemFetchScope::setFetchTags(bool fetch)
     m_tags = fetch;
 }
 
+bool ItemFetchScope::fetchRemoteIdentification() const
+{
+    return m_remoteIdentification;
+}
+
+void ItemFetchScope::setFetchRemoteIdentification(bool fetch)
+{
+    m_remoteIdentification = fetch;
+}
+
+bool ItemFetchScope::fetchFlags() const
+{
+    return m_flags;
+}
+
+void ItemFetchScope::setFetchFlags(bool fetch)
+{
+    m_flags = fetch;
+}
+
 ItemFetchScope::AncestorRetrieval ItemFetchScope::ancestorRetrieval() const
 {
     return m_ancestorRetrieval;

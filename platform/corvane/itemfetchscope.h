@@ -2,7 +2,8 @@
 
 namespace Corvane {
 
-// What an item fetch loads besides the item's identity, MIME type, size, revision and flags.
+// What an item fetch loads besides the item's ID, MIME type, size and revision. A fetch of
+// many items is cheaper the less it loads.
 class ItemFetchScope
 {
 public:
@@ -22,6 +23,12 @@ public:
     void setFetchModificationTime(bool fetch);
     bool fetchTags() const;
     void setFetchTags(bool fetch);
+    // The remote ID; on unless set otherwise.
+    bool fetchRemoteIdentification() const;
+    void setFetchRemoteIdentification(bool fetch);
+    // The flags; on unless set otherwise.
+    bool fetchFlags() const;
+    void setFetchFlags(bool fetch);
     AncestorRetrieval ancestorRetrieval() const;
     void setAncestorRetrieval(AncestorRetrieval retrieval);
 
@@ -30,6 +37,8 @@ private:
     bool m_allAttributes = false;
     bool m_modificationTime = true;
     bool m_tags = false;
+    bool m_remoteIdentification = true;
+    bool m_flags = true;
     AncestorRetrieval m_ancestorRetrieval = None;
 };
 

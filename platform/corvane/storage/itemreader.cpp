@@ -2,6 +2,7 @@
 
 #include "collectionstore.h"
 #include "session.h"
+#include "sqlbackend.h"
 
 #include <QDateTime>
 
@@ -56,25 +57,43 @@ ItemReader::ItemReader(Session &session, const ItemFetchScope &scope)
 
 void ItemReader::read(const ItemSelection &selection, const Deliver &deliver)
 {
-    const auto statement = [&selection](const char *columns, const char *joins, const char *order) -> QString {
-        return selection.with + QStringLiteral(" SELECT ") + QLatin1String(columns) + QStringLiteral(" FROM ") + selection.from + QLatin1String(joins)
+    const auto statement = [&selection](const QString &columns, const char *joins, const char *order) -> QString {
+        return selection.with + QStringLiteral(" SELECT ") + columns + QStringLiteral(" FROM ") + selection.from + QLatin1String(joins)
             + QStringLiteral(" WHERE ") + selection.where + QStringLiteral(" ORDER BY ") + QLatin1String(order);
     };
-    SqlQuery items(m_session, statement("i.id, i.collection_id, i.remote_id, i.mime_type, i.size, i.revision, i.modified_ms", "", "i.id"));
+    // Only the columns the scope asks for: each costs a conversion per row. The MIME type
+    // comes as bytes, which skips the driver's conversion to a new text for every row.
+    const bool oneCollection = selection.collection >= 0;
+    QString columns = QStringLiteral("i.id, i.mime_type, i.size, i.revision");
+    columns.replace(QStringLiteral("i.mime_type"),
+                    QStringLiteral("CAST(i.mime_type AS %1)").arg(m_session.backend().columnType(SqlBackend::ColumnType::Bytes)));
+    if (!oneCollection) {
+        columns += QStringLiteral(", i.collection_id");
+    }
+    if (m_scope.fetchRemoteIdentification()) {
+        columns += QStringLiteral(", i.remote_id");
+    }
+    if (m_scope.fetchModificationTime()) {
+        columns += QStringLiteral(", i.modified_ms");
+    }
+    SqlQuery items(m_session, statement(columns, "", "i.id"));
     for (const QVariant &value : selection.binds) {
         items.bind(value);
     }
     if (!items.exec()) {
         return;
     }
-    Companion flags(m_session, statement("i.id, f.flag", " JOIN item_flags f ON f.item_id = i.id", "i.id, f.flag"), selection.binds);
+    std::optional<Companion> flags;
+    if (m_scope.fetchFlags()) {
+        flags.emplace(m_session, statement(QStringLiteral("i.id, f.flag"), " JOIN item_flags f ON f.item_id = i.id", "i.id, f.flag"), selection.binds);
+    }
     std::optional<Companion> tags;
     if (m_scope.fetchTags()) {
-        tags.emplace(m_session, statement("i.id, t.id, t.name", " JOIN item_tags l ON l.item_id = i.id JOIN tags t ON t.id = l.tag_id", "i.id, l.tag_id"), selection.binds);
+        tags.emplace(m_session, statement(QStringLiteral("i.id, t.id, t.name"), " JOIN item_tags l ON l.item_id = i.id JOIN tags t ON t.id = l.tag_id", "i.id, l.tag_id"), selection.binds);
     }
     std::optional<Companion> payloads;
     if (m_scope.fullPayload()) {
-        payloads.emplace(m_session, statement("i.id, p.data", " JOIN item_payloads p ON p.item_id = i.id", "i.id"), selection.binds);
+        payloads.emplace(m_session, statement(QStringLiteral("i.id, p.data"), " JOIN item_payloads p ON p.item_id = i.id", "i.id"), selection.binds);
     }
 
     ItemList batch;
@@ -82,19 +101,24 @@ void ItemReader::read(const ItemSelection &selection, const Deliver &deliver)
     QList<QByteArray> itemFlags;
     while (items.next()) {
         Item item(items.value(0).toLongLong());
-        item.setParentCollection(ancestry(items.value(1).toLongLong()));
-        item.setRemoteId(items.value(2).toString());
-        item.setMimeType(*m_mimeTypes.insert(items.value(3).toString()));
-        item.setSize(items.value(4).toLongLong());
-        item.setRevision(items.value(5).toInt());
-        if (m_scope.fetchModificationTime()) {
-            item.setModificationTime(QDateTime::fromMSecsSinceEpoch(items.value(6).toLongLong(), Qt::UTC));
+        item.setMimeType(mimeType(items.value(1).toByteArray()));
+        item.setSize(items.value(2).toLongLong());
+        item.setRevision(items.value(3).toInt());
+        int column = 4;
+        item.setParentCollection(ancestry(oneCollection ? selection.collection : items.value(column++).toLongLong()));
+        if (m_scope.fetchRemoteIdentification()) {
+            item.setRemoteId(items.value(column++).toString());
         }
-        itemFlags.clear();
-        flags.rowsOf(item.id(), [&itemFlags](const SqlQuery &row) {
-            itemFlags.append(row.value(1).toByteArray());
-        });
-        item.setFlags(sharedFlags(itemFlags));
+        if (m_scope.fetchModificationTime()) {
+            item.setModificationTime(QDateTime::fromMSecsSinceEpoch(items.value(column++).toLongLong(), Qt::UTC));
+        }
+        if (flags) {
+            itemFlags.clear();
+            flags->rowsOf(item.id(), [&itemFlags](const SqlQuery &row) {
+                itemFlags.append(row.value(1).toByteArray());
+            });
+            item.setFlags(sharedFlags(itemFlags));
+        }
         if (tags) {
             TagList itemTags;
             tags->rowsOf(item.id(), [&itemTags](const SqlQuery &row) {
@@ -151,6 +175,15 @@ Collection ItemReader::ancestry(Collection::Id id)
         above = *collection;
     }
     return m_collections.value(id, Collection(id));
+}
+
+QString ItemReader::mimeType(const QByteArray &stored)
+{
+    const auto known = m_mimeTypes.constFind(stored);
+    if (known != m_mimeTypes.constEnd()) {
+        return *known;
+    }
+    return *m_mimeTypes.insert(stored, QString::fromUtf8(stored));
 }
 
 Item::Flags ItemReader::sharedFlags(const QList<QByteArray> &flags)

@@ -21,6 +21,9 @@ struct ItemSelection {
     QString from = QStringLiteral("items i");
     QString where;
     QVariantList binds;
+    // The collection of every item selected, when that is one collection: the read then
+    // need not ask each row.
+    Collection::Id collection = -1;
 };
 
 // Reads the items a selection takes, in ID order, with what a fetch scope asks for, and
@@ -42,6 +45,7 @@ public:
 
 private:
     Collection ancestry(Collection::Id id);
+    QString mimeType(const QByteArray &stored);
     Item::Flags sharedFlags(const QList<QByteArray> &flags);
 
     Session &m_session;
@@ -50,8 +54,8 @@ private:
     QHash<Collection::Id, Collection> m_collections;
     // Equal flag sets are one shared set; the key is the set's sorted flags.
     QHash<QList<QByteArray>, Item::Flags> m_flagSets;
-    // Items of one type share the text of their type.
-    QSet<QString> m_mimeTypes;
+    // Items of one type share the text of their type; the key is its stored bytes.
+    QHash<QByteArray, QString> m_mimeTypes;
 };
 
 }

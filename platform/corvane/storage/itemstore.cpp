@@ -81,6 +81,7 @@ void ItemStore::fetchCollection(Collection::Id collection, const ItemFetchScope 
     ItemSelection selection;
     selection.where = QStringLiteral("i.collection_id = ?");
     selection.binds.append(collection);
+    selection.collection = collection;
     ItemReader(m_session, scope).read(selection, deliver);
 }
 

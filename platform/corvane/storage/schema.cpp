@@ -177,7 +177,7 @@ void shareEntityIdSequence(Session &session)
 
 // Version 3: each collection's item count, total size and unread count are kept in a table
 // of their own, so that statistics never read the items; listings get an index that gives
-// a collection's items in ID order.
+// a collection's items in ID order with what they show.
 //
 // Triggers keep the counters, in the transaction of every change to an item: whatever
 // statement adds, moves, resizes or removes items (one by one, set-based, or by cascading
@@ -197,9 +197,10 @@ void countItemsPerCollection(Session &session)
     const QString statements[] = {
         ddl(session, "ALTER TABLE items ADD COLUMN seen {int} NOT NULL DEFAULT 0"),
         QStringLiteral("UPDATE items SET seen = 1 WHERE id IN (SELECT item_id FROM item_flags WHERE flag = %1)").arg(seenFlag),
-        // The index on (collection, size) served statistics; listings want the ID order.
+        // The index on (collection, size) served statistics. Listings want the ID order, and
+        // with the columns they show in the index they never read the item rows.
         QStringLiteral("DROP INDEX items_collection"),
-        QStringLiteral("CREATE INDEX items_collection ON items (collection_id, id)"),
+        QStringLiteral("CREATE INDEX items_collection ON items (collection_id, id, mime_type, size, revision, modified_ms)"),
         ddl(session,
             "CREATE TABLE collection_statistics ("
             " collection_id {id} PRIMARY KEY REFERENCES collections (id) ON DELETE CASCADE,"
