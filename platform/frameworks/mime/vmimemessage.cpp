@@ -1,83 +1,35 @@
 #include "vmimemessage.h"
 
-#include <gmime/gmime.h>
+#include "vmimeparser_p.h"
 
-#include <QList>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QLoggingCategory>
 
 namespace VMime {
 
 namespace {
 
-// GMime wants one initialisation per process; it is cheap to ask again.
-void ensureInitialised()
+Q_LOGGING_CATEGORY(VMIME, "org.zuq.vmime")
+
+// Returns the module's parse function, loading the module on the first call; null (after a
+// critical log line, once) when it cannot be loaded.
+VMimeInternal::ParseFunction parser()
 {
-    static const bool initialised = [] {
-        g_mime_init();
-        return true;
+    static const VMimeInternal::ParseFunction function = [] {
+        // Installed beside the program's libraries; in the build tree, where it was built.
+        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/") + QFileInfo(QStringLiteral(VMIME_PARSER_MODULE)).fileName();
+        for (const QString &fileName : {installed, QStringLiteral(VMIME_PARSER_MODULE)}) {
+            QLibrary module(fileName);
+            if (auto resolved = reinterpret_cast<VMimeInternal::ParseFunction>(module.resolve(VMimeInternal::parseFunctionName))) {
+                return resolved;
+            }
+        }
+        qCCritical(VMIME) << "cannot load the module that parses MIME messages:" << QStringLiteral(VMIME_PARSER_MODULE);
+        return VMimeInternal::ParseFunction(nullptr);
     }();
-    Q_UNUSED(initialised)
-}
-
-struct ObjectUnref {
-    void operator()(gpointer object) const
-    {
-        if (object) {
-            g_object_unref(object);
-        }
-    }
-};
-template<typename T>
-using GPtr = std::unique_ptr<T, ObjectUnref>;
-
-QByteArray bytesOf(GMimeStream *stream)
-{
-    GByteArray *array = GMIME_STREAM_MEM(stream)->buffer;
-    return QByteArray(reinterpret_cast<const char *>(array->data), qsizetype(array->len));
-}
-
-bool isText(GMimeObject *object)
-{
-    GMimeContentType *type = g_mime_object_get_content_type(object);
-    return GMIME_IS_PART(object) && g_mime_content_type_is_type(type, "text", "*");
-}
-
-bool isAttachment(GMimeObject *object)
-{
-    GMimeContentDisposition *disposition = g_mime_object_get_content_disposition(object);
-    return disposition && g_mime_content_disposition_is_attachment(disposition);
-}
-
-bool isPlainText(GMimeObject *object)
-{
-    return g_mime_content_type_is_type(g_mime_object_get_content_type(object), "text", "plain");
-}
-
-// Walks the part tree the way a mail reader picks the text it shows.
-GMimeObject *findMainBodyPart(GMimeObject *object)
-{
-    if (GMIME_IS_MESSAGE_PART(object)) {
-        return nullptr;
-    }
-    if (!GMIME_IS_MULTIPART(object)) {
-        return isText(object) && !isAttachment(object) ? object : nullptr;
-    }
-    auto *multipart = GMIME_MULTIPART(object);
-    const int count = g_mime_multipart_get_count(multipart);
-    const bool alternative = g_mime_content_type_is_type(g_mime_object_get_content_type(object), "multipart", "alternative");
-    GMimeObject *found = nullptr;
-    for (int i = 0; i < count; ++i) {
-        GMimeObject *candidate = findMainBodyPart(g_mime_multipart_get_part(multipart, i));
-        if (!candidate) {
-            continue;
-        }
-        if (!alternative || isPlainText(candidate)) {
-            return candidate;
-        }
-        if (!found) {
-            found = candidate;
-        }
-    }
-    return found;
+    return function;
 }
 
 }
@@ -85,14 +37,13 @@ GMimeObject *findMainBodyPart(GMimeObject *object)
 class ContentPrivate
 {
 public:
-    GPtr<GMimePart> part;
+    VMimeInternal::MainBody body;
 };
 
 class MessagePrivate
 {
 public:
     QByteArray content;
-    GPtr<GMimeMessage> message;
     std::unique_ptr<Content> mainBodyPart;
 };
 
@@ -105,51 +56,22 @@ Content::~Content() = default;
 
 QByteArray Content::mediaType() const
 {
-    GMimeContentType *type = g_mime_object_get_content_type(GMIME_OBJECT(d->part.get()));
-    gchar *text = g_mime_content_type_get_mime_type(type);
-    const QByteArray result = QByteArray(text).toLower();
-    g_free(text);
-    return result;
+    return d->body.mediaType;
 }
 
 QByteArray Content::charset() const
 {
-    return QByteArray(g_mime_object_get_content_type_parameter(GMIME_OBJECT(d->part.get()), "charset"));
+    return d->body.charset;
 }
 
 QByteArray Content::decodedContent() const
 {
-    GMimeDataWrapper *wrapper = g_mime_part_get_content(d->part.get());
-    if (!wrapper) {
-        return QByteArray();
-    }
-    GPtr<GMimeStream> stream(g_mime_stream_mem_new());
-    g_mime_data_wrapper_write_to_stream(wrapper, stream.get());
-    return bytesOf(stream.get());
+    return d->body.decodedContent;
 }
 
 QString Content::decodedText() const
 {
-    const QByteArray bytes = decodedContent();
-    QByteArray charsetName = charset();
-    if (charsetName.isEmpty()) {
-        charsetName = "us-ascii";
-    }
-    const char *canonical = g_mime_charset_iconv_name(charsetName.constData());
-    if (qstricmp(canonical, "UTF-8") == 0) {
-        return QString::fromUtf8(bytes);
-    }
-    GPtr<GMimeStream> output(g_mime_stream_mem_new());
-    GPtr<GMimeStream> filtered(g_mime_stream_filter_new(output.get()));
-    GPtr<GMimeFilter> converter(g_mime_filter_charset_new(canonical, "UTF-8"));
-    if (!converter) {
-        // An unknown charset: show what can be shown rather than nothing.
-        return QString::fromUtf8(bytes);
-    }
-    g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered.get()), converter.get());
-    g_mime_stream_write(filtered.get(), bytes.constData(), size_t(bytes.size()));
-    g_mime_stream_flush(filtered.get());
-    return QString::fromUtf8(bytesOf(output.get()));
+    return d->body.decodedText;
 }
 
 Message::Message()
@@ -162,7 +84,6 @@ Message::~Message() = default;
 void Message::setContent(const QByteArray &content)
 {
     d->content = content;
-    d->message.reset();
     d->mainBodyPart.reset();
 }
 
@@ -173,21 +94,15 @@ QByteArray Message::encodedContent() const
 
 bool Message::parse()
 {
-    ensureInitialised();
-    d->message.reset();
     d->mainBodyPart.reset();
-
-    GPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(d->content.constData(), size_t(d->content.size())));
-    GPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
-    d->message.reset(g_mime_parser_construct_message(parser.get(), nullptr));
-    if (!d->message) {
+    const VMimeInternal::ParseFunction parseMessage = parser();
+    std::optional<VMimeInternal::MainBody> body;
+    if (!parseMessage || !parseMessage(d->content, &body)) {
         return false;
     }
-    GMimeObject *body = g_mime_message_get_mime_part(d->message.get());
-    GMimeObject *main = body ? findMainBodyPart(body) : nullptr;
-    if (main) {
+    if (body) {
         auto data = std::make_unique<ContentPrivate>();
-        data->part.reset(GMIME_PART(g_object_ref(main)));
+        data->body = std::move(*body);
         d->mainBodyPart.reset(new Content(std::move(data)));
     }
     return true;
