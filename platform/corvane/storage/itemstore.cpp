@@ -257,8 +257,11 @@ void ItemStore::move(const QList<Item::Id> &ids, Collection::Id destination)
         return;
     }
     if (const std::optional<Collection> parent = chosenTarget(destination)) {
-        SqlQuery(m_session, QStringLiteral("UPDATE items SET collection_id = ?, resource = ? WHERE id IN (SELECT item_id FROM chosen_items)"))
-            .bind(destination)
+        SqlQuery(m_session, QStringLiteral("UPDATE items SET collection_id = ? WHERE id IN (SELECT item_id FROM chosen_items)")).bind(destination).exec();
+        // Apart, and only where it changes: setting the resource rewrites the index of remote
+        // IDs, which costs as much as the move itself.
+        SqlQuery(m_session, QStringLiteral("UPDATE items SET resource = ? WHERE id IN (SELECT item_id FROM chosen_items) AND resource <> ?"))
+            .bind(resourceOf(*parent))
             .bind(resourceOf(*parent))
             .exec();
     }
@@ -289,9 +292,11 @@ bool ItemStore::choose(const QList<Item::Id> &ids, bool withNewRemoteIds)
                       backend.columnType(SqlBackend::ColumnType::Text)))
         .exec();
     SqlQuery(m_session, QStringLiteral("DELETE FROM chosen_items")).exec();
-    SqlQuery choice(m_session, QStringLiteral("INSERT INTO chosen_items (position, item_id, remote_id) VALUES (?, ?, ?)"));
-    for (qsizetype position = 0; position < ids.size() && m_session.isOk(); ++position) {
-        choice.bind(position).bind(ids.at(position)).bind(withNewRemoteIds ? QVariant(newRemoteId()) : QVariant(QMetaType::fromType<QString>())).exec();
+    // One statement for the whole list, however long: a bound value per ID would cost more
+    // than the operation itself.
+    SqlQuery(m_session, QStringLiteral("INSERT INTO chosen_items (position, item_id) ") + backend.idListQuery()).bind(backend.idListValue(ids)).exec();
+    if (withNewRemoteIds) {
+        SqlQuery(m_session, QStringLiteral("UPDATE chosen_items SET remote_id = ") + backend.newRemoteIdExpression()).exec();
     }
     SqlQuery missing(m_session,
                      QStringLiteral("SELECT c.item_id FROM chosen_items c WHERE NOT EXISTS (SELECT 1 FROM items i WHERE i.id = c.item_id)"

@@ -2,7 +2,9 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 
 namespace Corvane::Internal {
@@ -56,6 +58,14 @@ public:
     // A constant of the Bytes column type, for statements that cannot take bound values
     // (trigger definitions).
     virtual QString bytesLiteral(const QByteArray &bytes) const = 0;
+    // A query of (position, ID) rows, by position from 0, for a list of IDs bound to it as
+    // the one value idListValue() makes: set-based statements take any number of IDs with
+    // one bound value.
+    virtual QString idListQuery() const = 0;
+    virtual QVariant idListValue(const QList<qint64> &ids) const = 0;
+    // An expression that gives a new random remote ID (a UUID, as newRemoteId() makes) for
+    // each row a statement writes.
+    virtual QString newRemoteIdExpression() const = 0;
     // The statement that creates the trigger `name`: after each row that `event` changes
     // ("INSERT ON items", "UPDATE OF size ON items"), when `condition` holds (empty: always),
     // it runs `body`, statements separated by "; " that name the row NEW and OLD.

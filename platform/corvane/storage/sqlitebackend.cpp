@@ -167,6 +167,35 @@ QString SqliteBackend::bytesLiteral(const QByteArray &bytes) const
     return QStringLiteral("X'%1'").arg(QString::fromLatin1(bytes.toHex()));
 }
 
+QString SqliteBackend::idListQuery() const
+{
+    return QStringLiteral("SELECT key, value FROM json_each(?)");
+}
+
+QVariant SqliteBackend::idListValue(const QList<qint64> &ids) const
+{
+    // A JSON array, which json_each() takes apart.
+    QByteArray array;
+    array.reserve(ids.size() * 8 + 2);
+    array += '[';
+    for (qsizetype n = 0; n < ids.size(); ++n) {
+        if (n > 0) {
+            array += ',';
+        }
+        array += QByteArray::number(ids.at(n));
+    }
+    array += ']';
+    return QString::fromLatin1(array);
+}
+
+QString SqliteBackend::newRemoteIdExpression() const
+{
+    // Version 4 UUIDs (random, with the variant bits set), lower case with dashes.
+    return QStringLiteral(
+        "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-'"
+        " || substr('89AB', 1 + (abs(random()) % 4), 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))");
+}
+
 QString SqliteBackend::triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const
 {
     const QString when = condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition;

@@ -22,6 +22,9 @@ public:
     bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) override;
     bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) override;
     QString bytesLiteral(const QByteArray &bytes) const override;
+    QString idListQuery() const override;
+    QVariant idListValue(const QList<qint64> &ids) const override;
+    QString newRemoteIdExpression() const override;
     QString triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const override;
     QString takeSequenceValuesStatement() const override;
 

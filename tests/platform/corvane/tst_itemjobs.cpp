@@ -3,6 +3,8 @@
 #include <itemjobs.h>
 #include <tagjobs.h>
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace Corvane;
@@ -348,6 +350,35 @@ private Q_SLOTS:
         QCOMPARE(copy.revision(), 0);
         // The copy is a contact of its own.
         QCOMPARE(contactsWith(u"alice@example.org"_s), (QList<Item::Id>{create->item().id(), copy.id()}));
+    }
+
+    // Copies of many items at once: each its own ID, in the order given (an item given twice
+    // is copied twice), and each a remote ID of its own in the store's UUID form.
+    void copyOfManyItemsAtOnce()
+    {
+        ItemList items;
+        for (int n = 0; n < 300; ++n) {
+            items.append(makeItem(m_folder, QByteArray::number(n)));
+        }
+        items.append(items.first());
+        const Collection target = makeCollection(u"Target"_s);
+        QVERIFY(runJob(new ItemCopyJob(items, target)));
+
+        auto *fetch = new ItemFetchJob(target);
+        fetch->fetchScope().fetchFullPayload();
+        QVERIFY(runJob(fetch));
+        const ItemList copies = fetch->items();
+        QCOMPARE(copies.size(), items.size());
+        static const QRegularExpression uuid(u"^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"_s);
+        QSet<QString> remoteIds;
+        for (qsizetype n = 0; n < copies.size(); ++n) {
+            QCOMPARE(copies.at(n).id(), target.id() + 1 + n);
+            QCOMPARE(copies.at(n).payloadData(), fetchItem(items.at(n).id()).payloadData());
+            QVERIFY2(uuid.match(copies.at(n).remoteId()).hasMatch(), qPrintable(copies.at(n).remoteId()));
+            remoteIds.insert(copies.at(n).remoteId());
+        }
+        QCOMPARE(remoteIds.size(), copies.size());
+        QVERIFY(uuid.match(items.first().remoteId()).hasMatch());
     }
 
     void moveChangesTheCollectionOnly()
