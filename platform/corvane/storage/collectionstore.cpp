@@ -8,6 +8,7 @@
 #include "remoteids.h"
 #include "sequences.h"
 #include "session.h"
+#include "sqlbackend.h"
 
 #include <vlocalizedstring.h>
 
@@ -162,32 +163,33 @@ CollectionList CollectionStore::read(SqlQuery &query, bool completeRows)
 
 void CollectionStore::complete(CollectionList &collections)
 {
-    // A slice of the collections at a time, one query for the content types and one for the
-    // attributes of all of them.
-    constexpr qsizetype slice = 500;
+    // One query for the content types and one for the attributes of all the collections,
+    // each taking the list of IDs as one value.
+    QList<qint64> ids;
+    ids.reserve(collections.size());
+    for (const Collection &collection : std::as_const(collections)) {
+        ids.append(collection.id());
+    }
+    const SqlBackend &backend = m_session.backend();
+    const QVariant idList = backend.idListValue(ids);
+    SqlQuery types(m_session,
+                   QStringLiteral("SELECT m.collection_id, m.mime_type FROM (%1) l JOIN collection_mime_types m ON m.collection_id = l.id"
+                                  " ORDER BY m.collection_id, m.position")
+                       .arg(backend.idListQuery()));
     QHash<Collection::Id, QStringList> mimeTypes;
+    if (types.bind(idList).exec()) {
+        while (types.next()) {
+            mimeTypes[types.value(0).toLongLong()].append(types.value(1).toString());
+        }
+    }
+    SqlQuery attributes(m_session,
+                        QStringLiteral("SELECT a.collection_id, a.type, a.value FROM (%1) l JOIN collection_attributes a ON a.collection_id = l.id"
+                                       " ORDER BY a.collection_id, a.position")
+                            .arg(backend.idListQuery()));
     QHash<Collection::Id, QList<std::pair<QByteArray, QByteArray>>> attributeValues;
-    for (qsizetype first = 0; first < collections.size() && m_session.isOk(); first += slice) {
-        const qsizetype count = std::min(slice, collections.size() - first);
-        SqlQuery types(m_session,
-                       QStringLiteral("SELECT collection_id, mime_type FROM collection_mime_types WHERE collection_id IN (%1) ORDER BY collection_id, position")
-                           .arg(placeholders(count)));
-        SqlQuery attributes(m_session,
-                            QStringLiteral("SELECT collection_id, type, value FROM collection_attributes WHERE collection_id IN (%1) ORDER BY collection_id, position")
-                                .arg(placeholders(count)));
-        for (qsizetype n = first; n < first + count; ++n) {
-            types.bind(collections.at(n).id());
-            attributes.bind(collections.at(n).id());
-        }
-        if (types.exec()) {
-            while (types.next()) {
-                mimeTypes[types.value(0).toLongLong()].append(types.value(1).toString());
-            }
-        }
-        if (attributes.exec()) {
-            while (attributes.next()) {
-                attributeValues[attributes.value(0).toLongLong()].append({attributes.value(1).toByteArray(), attributes.value(2).toByteArray()});
-            }
+    if (attributes.bind(idList).exec()) {
+        while (attributes.next()) {
+            attributeValues[attributes.value(0).toLongLong()].append({attributes.value(1).toByteArray(), attributes.value(2).toByteArray()});
         }
     }
     for (Collection &collection : collections) {

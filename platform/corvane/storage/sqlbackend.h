@@ -58,9 +58,9 @@ public:
     // A constant of the Bytes column type, for statements that cannot take bound values
     // (trigger definitions).
     virtual QString bytesLiteral(const QByteArray &bytes) const = 0;
-    // A query of (position, ID) rows, by position from 0, for a list of IDs bound to it as
-    // the one value idListValue() makes: set-based statements take any number of IDs with
-    // one bound value.
+    // A query of rows with the columns `position` (from 0) and `id`, for a list of IDs bound
+    // to it as the one value idListValue() makes: set-based statements take any number of
+    // IDs with one bound value.
     virtual QString idListQuery() const = 0;
     virtual QVariant idListValue(const QList<qint64> &ids) const = 0;
     // An expression that gives a new random remote ID (a UUID, as newRemoteId() makes) for

@@ -169,7 +169,7 @@ QString SqliteBackend::bytesLiteral(const QByteArray &bytes) const
 
 QString SqliteBackend::idListQuery() const
 {
-    return QStringLiteral("SELECT key, value FROM json_each(?)");
+    return QStringLiteral("SELECT key AS position, value AS id FROM json_each(?)");
 }
 
 QVariant SqliteBackend::idListValue(const QList<qint64> &ids) const
