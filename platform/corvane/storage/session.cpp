@@ -6,6 +6,7 @@
 #include "store.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <vlocalizedstring.h>
 
@@ -133,54 +134,64 @@ SqlQuery::SqlQuery(Session &session, const QString &statement)
         return;
     }
     QSqlError error;
-    std::optional<QSqlQuery> prepared = m_session.m_store->takeStatement(statement, &error);
-    if (!prepared) {
+    m_query = m_session.m_store->takeStatement(statement, &error);
+    if (!m_query) {
         qCDebug(CORVANE_STORAGE) << statement << "cannot be prepared:" << error.text();
         m_session.fail(Job::ConnectionFailed, m_session.failureText(error, i18n("The store cannot run a statement: %1", error.text())));
-        return;
     }
-    m_query = std::move(*prepared);
-    m_prepared = true;
 }
 
 SqlQuery::~SqlQuery()
 {
-    if (m_prepared) {
+    if (m_query) {
         m_session.m_store->giveBackStatement(m_statement, std::move(m_query));
     }
 }
 
 SqlQuery &SqlQuery::bind(const QVariant &value)
 {
-    m_query.addBindValue(value);
+    if (m_query) {
+        m_query->bind(value);
+    }
     return *this;
 }
 
 bool SqlQuery::exec()
 {
-    if (!m_session.isOk()) {
+    if (!m_session.isOk() || !m_query) {
         return false;
     }
-    if (!m_query.exec()) {
-        qCDebug(CORVANE_STORAGE) << m_statement << "failed:" << m_query.lastError().text();
-        return m_session.fail(Job::ConnectionFailed, m_session.failureText(m_query.lastError(), i18n("The store cannot run a statement: %1", m_query.lastError().text())));
+    if (!m_query->exec()) {
+        const QSqlError error = m_query->lastError();
+        qCDebug(CORVANE_STORAGE) << m_statement << "failed:" << error.text();
+        return m_session.fail(Job::ConnectionFailed, m_session.failureText(error, i18n("The store cannot run a statement: %1", error.text())));
     }
     return true;
 }
 
 bool SqlQuery::next()
 {
-    return m_session.isOk() && m_query.next();
+    if (!m_session.isOk() || !m_query) {
+        return false;
+    }
+    if (m_query->next()) {
+        return true;
+    }
+    // A row that cannot be read ends the rows as a failure, not as their end.
+    if (m_query->lastError().isValid()) {
+        m_session.fail(Job::ConnectionFailed, m_session.failureText(m_query->lastError(), i18n("The store cannot run a statement: %1", m_query->lastError().text())));
+    }
+    return false;
 }
 
 QVariant SqlQuery::value(int column) const
 {
-    return m_query.value(column);
+    return m_query ? m_query->value(column) : QVariant();
 }
 
 int SqlQuery::rowsAffected() const
 {
-    return m_query.numRowsAffected();
+    return m_query ? m_query->rowsAffected() : 0;
 }
 
 std::optional<QVariant> SqlQuery::single()

@@ -2,16 +2,19 @@
 
 #include "status.h"
 
-#include <QSqlQuery>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Corvane::Internal {
 
 class SqlBackend;
+class SqlStatement;
 class Store;
 
 // One transaction against the store, and the first failure met inside it.
@@ -99,8 +102,7 @@ public:
 private:
     Session &m_session;
     QString m_statement;
-    QSqlQuery m_query;
-    bool m_prepared = false;
+    std::unique_ptr<SqlStatement> m_query;
 };
 
 // Placeholders for `count` bound values, as in "IN (?, ?, ?)".

@@ -6,8 +6,34 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 
 namespace Corvane::Internal {
+
+// A prepared statement of a backend, run again and again: values bound by position, rows
+// read forward only, one at a time.
+class SqlStatement
+{
+public:
+    virtual ~SqlStatement() = default;
+
+    // Binds `value` to the next placeholder. An invalid or null value, a null string and a
+    // null byte array bind NULL.
+    virtual void bind(const QVariant &value) = 0;
+    // Runs the statement with the values bound since its last run. Returns false on failure.
+    virtual bool exec() = 0;
+    // Moves to the next row of the run; false after the last row or on failure.
+    virtual bool next() = 0;
+    // A value of the current row: a 64-bit integer, a double, a string, a byte array, or an
+    // invalid variant for NULL.
+    virtual QVariant value(int column) const = 0;
+    // The rows that the last run of a write statement changed.
+    virtual int rowsAffected() const = 0;
+    virtual QSqlError lastError() const = 0;
+    // Ends the current run, so that the statement holds nothing while it waits to be used
+    // again.
+    virtual void finish() = 0;
+};
 
 // The one place that knows which database product holds the store. Everything outside a
 // backend class writes SQL that SQLite and PostgreSQL both accept; whatever differs between
@@ -37,6 +63,8 @@ public:
     virtual bool prepareForSharing(QSqlDatabase &database, QString *errorText) = 0;
     // Describes where the data lives, for messages to users.
     virtual QString location() const = 0;
+    // Prepares `text` on `database`. Returns nothing with `error` set when it cannot.
+    virtual std::unique_ptr<SqlStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error) = 0;
     // Returns a text that tells a user what to do about `error` when it has a cause outside
     // the store (another program holding the store too long, a folder that cannot be
     // written), or an empty string.

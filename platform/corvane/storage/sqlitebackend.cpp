@@ -1,5 +1,7 @@
 #include "sqlitebackend.h"
 
+#include "sqlitestatement.h"
+
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,6 +76,11 @@ bool SqliteBackend::prepareForSharing(QSqlDatabase &database, QString *errorText
         return false;
     }
     return true;
+}
+
+std::unique_ptr<SqlStatement> SqliteBackend::prepare(QSqlDatabase &database, const QString &text, QSqlError *error)
+{
+    return SqliteStatement::prepare(database, text, error);
 }
 
 QString SqliteBackend::location() const

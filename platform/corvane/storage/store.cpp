@@ -89,27 +89,22 @@ SqlBackend &Store::backend()
     return *m_backend;
 }
 
-std::optional<QSqlQuery> Store::takeStatement(const QString &text, QSqlError *error)
+std::unique_ptr<SqlStatement> Store::takeStatement(const QString &text, QSqlError *error)
 {
     const auto idle = m_idleStatements.find(text);
-    if (idle != m_idleStatements.end() && !idle->isEmpty()) {
-        return idle->takeLast();
+    if (idle != m_idleStatements.end() && !idle->second.empty()) {
+        std::unique_ptr<SqlStatement> statement = std::move(idle->second.back());
+        idle->second.pop_back();
+        return statement;
     }
-    QSqlQuery statement(m_database);
-    // Rows are read once, in order: Qt need not keep the ones already read.
-    statement.setForwardOnly(true);
-    if (!statement.prepare(text)) {
-        *error = statement.lastError();
-        return std::nullopt;
-    }
-    return statement;
+    return m_backend->prepare(m_database, text, error);
 }
 
-void Store::giveBackStatement(const QString &text, QSqlQuery &&statement)
+void Store::giveBackStatement(const QString &text, std::unique_ptr<SqlStatement> statement)
 {
     // Ends the statement's read of the store, so that it holds no snapshot while idle.
-    statement.finish();
-    m_idleStatements[text].append(std::move(statement));
+    statement->finish();
+    m_idleStatements[text].push_back(std::move(statement));
 }
 
 std::unique_ptr<Store> Store::open(Status *status)

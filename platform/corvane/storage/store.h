@@ -7,11 +7,11 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <chrono>
 #include <memory>
-#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace Corvane::Internal {
 
@@ -37,13 +37,13 @@ public:
     QSqlDatabase &database();
     SqlBackend &backend();
 
-    // Returns the statement `text`, prepared and forward-only: one that was used before and
-    // given back, or a new one. Statements are prepared once per process and reused; a
+    // Returns the statement `text`, prepared: one that was used before and given back, or a
+    // new one. Statements are prepared once per process and reused; a
     // statement still in use (a loop over its rows that runs it again inside) gets a second
     // copy. Returns nothing, with `error` set, when `text` cannot be prepared.
-    std::optional<QSqlQuery> takeStatement(const QString &text, QSqlError *error);
-    // Gives back a statement taken with takeStatement(), done with its rows, for reuse.
-    void giveBackStatement(const QString &text, QSqlQuery &&statement);
+    std::unique_ptr<SqlStatement> takeStatement(const QString &text, QSqlError *error);
+    // Gives back a statement taken with takeStatement() for reuse.
+    void giveBackStatement(const QString &text, std::unique_ptr<SqlStatement> statement);
 
 private:
     Store(std::unique_ptr<SqlBackend> backend, const QSqlDatabase &database);
@@ -52,7 +52,13 @@ private:
     std::unique_ptr<SqlBackend> m_backend;
     QSqlDatabase m_database;
     // Prepared statements not in use, by text.
-    QHash<QString, QList<QSqlQuery>> m_idleStatements;
+    struct TextHash {
+        size_t operator()(const QString &text) const
+        {
+            return qHash(text);
+        }
+    };
+    std::unordered_map<QString, std::vector<std::unique_ptr<SqlStatement>>, TextHash> m_idleStatements;
 };
 
 }

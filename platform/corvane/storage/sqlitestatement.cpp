@@ -1,0 +1,189 @@
+#include "sqlitestatement.h"
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace Corvane::Internal {
+
+namespace {
+
+// The SQLite connection under a Qt SQL connection of the QSQLITE driver, or null.
+sqlite3 *connectionOf(QSqlDatabase &database)
+{
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+bool bindsNull(const QVariant &value)
+{
+    if (value.isNull()) {
+        return true;
+    }
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray *>(value.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
+}
+
+std::unique_ptr<SqliteStatement> SqliteStatement::prepare(QSqlDatabase &database, const QString &text, QSqlError *error)
+{
+    sqlite3 *connection = connectionOf(database);
+    if (!connection) {
+        *error = QSqlError(QString(), QStringLiteral("The store's connection is not an SQLite connection"), QSqlError::ConnectionError);
+        return nullptr;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    const int result = sqlite3_prepare_v3(connection, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (result != SQLITE_OK) {
+        *error = QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError, QString::number(sqlite3_extended_errcode(connection)));
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return std::unique_ptr<SqliteStatement>(new SqliteStatement(connection, statement));
+}
+
+SqliteStatement::SqliteStatement(sqlite3 *connection, sqlite3_stmt *statement)
+    : m_connection(connection)
+    , m_statement(statement)
+{
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+void SqliteStatement::bind(const QVariant &value)
+{
+    if (m_nextBind == 1) {
+        // The first value of a new run: the last run ends here, whatever it left.
+        finish();
+    }
+    const int index = m_nextBind++;
+    if (bindsNull(value)) {
+        sqlite3_bind_null(m_statement, index);
+        return;
+    }
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        sqlite3_bind_int64(m_statement, index, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(m_statement, index, value.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray *bytes = static_cast<const QByteArray *>(value.constData());
+        sqlite3_bind_blob64(m_statement, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        sqlite3_bind_text64(m_statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    }
+    }
+}
+
+bool SqliteStatement::exec()
+{
+    if (m_nextBind == 1) {
+        finish();
+    }
+    m_nextBind = 1;
+    m_onRow = false;
+    m_error = QSqlError();
+    const bool succeeded = stepped(sqlite3_step(m_statement));
+    m_onPendingRow = succeeded && m_onRow;
+    m_onRow = false;
+    // SQLite counts the rows of the statement itself, not those its triggers changed.
+    m_rowsAffected = succeeded && !m_onPendingRow ? sqlite3_changes(m_connection) : 0;
+    return succeeded;
+}
+
+bool SqliteStatement::next()
+{
+    if (m_onPendingRow) {
+        m_onPendingRow = false;
+        m_onRow = true;
+        return true;
+    }
+    if (!m_onRow) {
+        return false;
+    }
+    return stepped(sqlite3_step(m_statement)) && m_onRow;
+}
+
+bool SqliteStatement::stepped(int result)
+{
+    switch (result) {
+    case SQLITE_ROW:
+        m_onRow = true;
+        return true;
+    case SQLITE_DONE:
+        m_onRow = false;
+        return true;
+    default:
+        m_onRow = false;
+        m_error = errorOf();
+        sqlite3_reset(m_statement);
+        return false;
+    }
+}
+
+QSqlError SqliteStatement::errorOf() const
+{
+    return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_connection)), QSqlError::StatementError, QString::number(sqlite3_extended_errcode(m_connection)));
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)), sqlite3_column_bytes(m_statement, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)), sqlite3_column_bytes(m_statement, column)));
+    default:
+        return QVariant();
+    }
+}
+
+int SqliteStatement::rowsAffected() const
+{
+    return m_rowsAffected;
+}
+
+QSqlError SqliteStatement::lastError() const
+{
+    return m_error;
+}
+
+void SqliteStatement::finish()
+{
+    sqlite3_reset(m_statement);
+    m_onPendingRow = false;
+    m_onRow = false;
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sqlbackend.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Corvane::Internal {
+
+// A statement run through SQLite's own interface on the connection that Qt SQL opened.
+// Values go in and out without the driver's layers: binding one cost a thousand
+// instructions there, and every row was converted column by column into a cache.
+class SqliteStatement : public SqlStatement
+{
+public:
+    // Returns the statement `text` prepared on `database`, or nothing with `error` set.
+    static std::unique_ptr<SqliteStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error);
+    ~SqliteStatement() override;
+
+    void bind(const QVariant &value) override;
+    bool exec() override;
+    bool next() override;
+    QVariant value(int column) const override;
+    int rowsAffected() const override;
+    QSqlError lastError() const override;
+    void finish() override;
+
+private:
+    SqliteStatement(sqlite3 *connection, sqlite3_stmt *statement);
+    // Takes the outcome of a step: a row, the end, or a failure (recorded).
+    bool stepped(int result);
+    QSqlError errorOf() const;
+
+    sqlite3 *m_connection;
+    sqlite3_stmt *m_statement;
+    int m_nextBind = 1;
+    bool m_onPendingRow = false;
+    bool m_onRow = false;
+    int m_rowsAffected = 0;
+    QSqlError m_error;
+};
+
+}
