@@ -1,0 +1,56 @@
+#pragma once
+
+#include "abstractcommand.h"
+
+#include <item.h>
+#include <tag.h>
+
+#include <QSet>
+#include <QString>
+
+// `dump`: writes every item below a collection into a directory tree, one file per item
+// holding its payload, in directories that mirror the collections' paths (or a maildir-style
+// tree for mail). Contact cards carry the item's identity and readable category names.
+class DumpCommand : public AbstractCommand
+{
+    Q_OBJECT
+public:
+    explicit DumpCommand(QObject *parent = nullptr);
+    ~DumpCommand() override;
+
+    QString name() const override;
+
+public Q_SLOTS:
+    void start() override;
+
+private Q_SLOTS:
+    void onCollectionFetched(VJob *job);
+    void onItemsFetched(VJob *job);
+    void onTagsFetched(VJob *job);
+    void onParentPathFetched(VJob *job);
+    void processNextItem();
+
+protected:
+    void defineOptions(QCommandLineParser &parser) override;
+    Error prepare(QCommandLineParser &parser) override;
+
+private:
+    // Writes `item` below the directory of `collectionPath` (the path of its collection from
+    // the root, without a leading "/"), or only says what it would write in a dry run.
+    // Returns false when the command has ended because the item could not be written.
+    bool writeItem(const Corvane::Item &item, const QString &collectionPath);
+    // Returns the directory that takes the file of `item`, by the layout chosen.
+    QString directoryFor(const Corvane::Item &item, const QString &collectionPath) const;
+    // Makes sure `directory` exists (or, in a dry run, says once that it would be made).
+    // Returns false when the command has ended because it could not be made.
+    bool prepareDirectory(const QString &directory);
+
+    bool maildir = false;
+    bool categoryUrls = false;
+    QString destination;
+    // Sorted by ID, taken from the front as they are written.
+    Corvane::ItemList items;
+    Corvane::TagList tags;
+    // The directories a dry run has said it would make.
+    QSet<QString> announcedDirectories;
+};
