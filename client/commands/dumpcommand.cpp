@@ -11,6 +11,7 @@
 #include <vlocalizedstring.h>
 
 #include <QCommandLineParser>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +45,61 @@ QString suffixFor(const QString &mimeType)
         return QStringLiteral("group");
     }
     return suffix;
+}
+
+// The longest file name a dump makes of a collection name, in bytes: with the eleven bytes
+// that the maildir layout adds, it stays within the 255 bytes that file systems allow.
+constexpr qsizetype longestName = 255 - 11;
+
+// Returns `name` with what a file name cannot carry written as "%" and two hex digits: the
+// zero character, and "%" itself, so that distinct names stay distinct.
+QString escaped(QStringView name)
+{
+    QString escaped;
+    escaped.reserve(name.size());
+    for (const QChar character : name) {
+        if (character == QLatin1Char('%')) {
+            escaped += QLatin1String("%25");
+        } else if (character.isNull()) {
+            escaped += QLatin1String("%00");
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
+// Returns the file name that stands for the collection name `name` in a dump: a name taken
+// into a path as it is could lead out of the destination ("..") or be refused by the file
+// system. Names made only of dots have each dot written as "%2E"; the zero character and "%"
+// are escaped; a name longer than a file system allows keeps as much of its beginning as
+// fits, followed by "%~" and a hash of the whole name. Distinct names give distinct file
+// names.
+QString safeFileName(const QString &name)
+{
+    if (!name.isEmpty() && name.count(QLatin1Char('.')) == name.size()) {
+        return QStringLiteral("%2E").repeated(name.size());
+    }
+    const QString whole = escaped(name);
+    if (whole.toUtf8().size() <= longestName) {
+        return whole;
+    }
+    const QString mark =
+        QLatin1String("%~") + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    QString kept;
+    qsizetype keptBytes = 0;
+    for (qsizetype index = 0; index < name.size();) {
+        // A surrogate pair is one character, never cut in two.
+        const qsizetype length = name.at(index).isHighSurrogate() && index + 1 < name.size() ? 2 : 1;
+        const QString piece = escaped(QStringView(name).mid(index, length));
+        keptBytes += piece.toUtf8().size();
+        if (keptBytes + mark.size() > longestName) {
+            break;
+        }
+        kept += piece;
+        index += length;
+    }
+    return kept + mark;
 }
 
 bool isCard(const QString &mimeType)
@@ -267,16 +323,20 @@ bool DumpCommand::writeItem(const Corvane::Item &item, const QString &collection
 
 QString DumpCommand::directoryFor(const Corvane::Item &item, const QString &collectionPath) const
 {
-    QString directory = destination + QLatin1Char('/');
-    if (maildir && item.mimeType() == mailMimeType) {
-        for (const QString &component : collectionPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            directory += QLatin1Char('.') + component + QLatin1String(".directory/");
-        }
-        directory += QLatin1String("cur");
-    } else {
-        directory += collectionPath;
+    // Every part of the path is a collection's name, and every part becomes a safe file name,
+    // so nothing is written outside the destination.
+    QStringList names = collectionPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (QString &name : names) {
+        name = safeFileName(name);
     }
-    return directory;
+    if (maildir && item.mimeType() == mailMimeType) {
+        QString directory = destination + QLatin1Char('/');
+        for (const QString &name : std::as_const(names)) {
+            directory += QLatin1Char('.') + name + QLatin1String(".directory/");
+        }
+        return directory + QLatin1String("cur");
+    }
+    return (QStringList{destination} + names).join(QLatin1Char('/'));
 }
 
 bool DumpCommand::prepareDirectory(const QString &directory)

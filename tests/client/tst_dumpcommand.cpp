@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +100,9 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void fatalErrorInTheShell();
+    void unsafeNames_data();
+    void unsafeNames();
+    void longNames();
 
 private:
     void seed();
@@ -463,6 +467,113 @@ void DumpCommandTest::fatalErrorInTheShell()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.errText(), fillIn(diagnostics({"!Collection {Folders} (\"Folders\") cannot contain items"}), m_values));
     QVERIFY2(run.outText().contains(QLatin1String("  Inner\n")), qPrintable(run.outText()));
+}
+
+void DumpCommandTest::unsafeNames_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("mimeType");
+    // The file, relative to the folder that holds the destination "dest".
+    QTest::addColumn<QString>("file");
+
+    const QString text = QStringLiteral("text/plain");
+    const QString mail = QStringLiteral("message/rfc822");
+    // Taken as they are, the first would lead out of the destination and the next two would
+    // put files in the wrong place.
+    QTest::newRow("two dots") << QString() << QStringLiteral("..") << QStringList() << text << QStringLiteral("dest/%2E%2E/{file}.txt");
+    QTest::newRow("two dots below another") << QStringLiteral("Outer") << QStringLiteral("..") << QStringList() << text
+                                            << QStringLiteral("dest/Outer/%2E%2E/{file}.txt");
+    QTest::newRow("one dot") << QStringLiteral("Outer") << QStringLiteral(".") << QStringList() << text << QStringLiteral("dest/Outer/%2E/{file}.txt");
+    QTest::newRow("three dots") << QString() << QStringLiteral("...") << QStringList() << text << QStringLiteral("dest/%2E%2E%2E/{file}.txt");
+    QTest::newRow("dots and more") << QString() << QStringLiteral("..x.") << QStringList() << text << QStringLiteral("dest/..x./{file}.txt");
+    QTest::newRow("a zero character") << QString() << QStringLiteral("..") + QChar() << QStringList() << text << QStringLiteral("dest/..%00/{file}.txt");
+    // "%" is escaped too, so that no name can pass for another's escaped form.
+    QTest::newRow("a percent sign") << QString() << QStringLiteral("100%") << QStringList() << text << QStringLiteral("dest/100%25/{file}.txt");
+    QTest::newRow("an escaped form") << QString() << QStringLiteral("%2E%2E") << QStringList() << text
+                                     << QStringLiteral("dest/%252E%252E/{file}.txt");
+    QTest::newRow("maildir, two dots") << QString() << QStringLiteral("..") << QStringList{QStringLiteral("-m")} << mail
+                                       << QStringLiteral("dest/.%2E%2E.directory/cur/{file}.eml");
+    QTest::newRow("maildir, two dots below another") << QStringLiteral("Outer") << QStringLiteral("..") << QStringList{QStringLiteral("-m")} << mail
+                                                     << QStringLiteral("dest/.Outer.directory/.%2E%2E.directory/cur/{file}.eml");
+}
+
+void DumpCommandTest::unsafeNames()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QString, mimeType);
+    QFETCH(QString, file);
+
+    // A store of its own, as the names would clash between the cases.
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const Corvane::Collection top = parent.isEmpty() ? Corvane::Collection::root() : StoreFixture::createCollection(parent);
+    const Corvane::Collection collection = StoreFixture::createCollection(name, top);
+    QVERIFY(collection.isValid());
+    const Corvane::Item item = StoreFixture::createItem(collection, mimeType, "content");
+    QVERIFY(item.isValid());
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid() && QDir(folder.path()).mkdir(QStringLiteral("dest")));
+    const ClientRun run =
+        harness.run(QStringList{QStringLiteral("dump")} + options + QStringList{QString::number(collection.id()), folder.filePath(QStringLiteral("dest"))});
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.status, 0);
+
+    // Every directory on the way, and nothing else anywhere in the folder.
+    const QString filled = QString(file).replace(QLatin1String("{file}"), QStringLiteral("%1").arg(item.id(), 8, 10, QLatin1Char('0')));
+    Files expected{{filled, "content"}};
+    for (qsizetype slash = filled.indexOf(QLatin1Char('/')); slash >= 0; slash = filled.indexOf(QLatin1Char('/'), slash + 1)) {
+        expected.insert(filled.left(slash + 1), QByteArray());
+    }
+    QCOMPARE(entriesBelow(folder.path()), expected);
+}
+
+// Names longer than a file system takes keep their beginning and stay apart.
+void DumpCommandTest::longNames()
+{
+    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const Corvane::Collection parent = StoreFixture::createCollection(QStringLiteral("Long"));
+    const QString ascii = QString(300, QLatin1Char('x'));
+    const QString umlauts = QString(200, QChar(0xfc));
+    // Emoji take two UTF-16 units each, which must not be cut apart.
+    QString emoji;
+    for (int count = 0; count < 100; ++count) {
+        emoji += QString::fromUtf8("\xf0\x9f\x98\x80");
+    }
+    const QStringList names{ascii + QLatin1Char('1'), ascii + QLatin1Char('2'), umlauts, QLatin1Char('%') + umlauts, emoji};
+    for (const QString &name : names) {
+        const Corvane::Collection collection = StoreFixture::createCollection(name, parent);
+        QVERIFY(StoreFixture::createItem(collection, QStringLiteral("text/plain"), name.toUtf8()).isValid());
+    }
+
+    QTemporaryDir destination;
+    QVERIFY(destination.isValid());
+    const ClientRun run = harness.run({QStringLiteral("dump"), QStringLiteral("/Long"), destination.path()});
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.status, 0);
+
+    const QStringList directories = QDir(destination.filePath(QStringLiteral("Long"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(directories.size(), names.size());
+    static const QRegularExpression shortened(QStringLiteral("^(.+)%~[0-9a-f]{16}$"));
+    for (const QString &directory : directories) {
+        const QRegularExpressionMatch match = shortened.match(directory);
+        QVERIFY2(match.hasMatch(), qPrintable(directory));
+        QVERIFY2(directory.toUtf8().size() <= 244 && directory.toUtf8().size() > 220, qPrintable(directory));
+        const QStringList files = QDir(destination.filePath(QStringLiteral("Long/") + directory)).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile file(destination.filePath(QStringLiteral("Long/") + directory + QLatin1Char('/') + files.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // The beginning of the name, as escaped.
+        const QString name = QString::fromUtf8(file.readAll()).replace(QLatin1Char('%'), QLatin1String("%25"));
+        QVERIFY2(name.startsWith(match.captured(1)), qPrintable(directory));
+    }
 }
 
 QTEST_GUILESS_MAIN(DumpCommandTest)
