@@ -29,6 +29,9 @@ const QLatin1String maildirOption("maildir");
 const QLatin1String categoriesOption("corvane-categories");
 const QLatin1String forceOption("force");
 
+// The path of the item's collection, carried by the fetch of its payload.
+const char pathProperty[] = "path";
+
 const QLatin1String mailMimeType("message/rfc822");
 const QLatin1String contactGroupMimeType("application/x-vnd.zuq.contactgroup");
 
@@ -231,10 +234,12 @@ void DumpCommand::onCollectionFetched(VJob *job)
         return;
     }
 
+    // Without payloads: each is fetched only when its file is written, so that a dump holds
+    // one payload at a time however large the tree.
     auto *fetchJob = new Corvane::RecursiveItemFetchJob(resolveJob->collection(), QStringList(), this);
-    fetchJob->fetchScope().setFetchModificationTime(true);
+    fetchJob->fetchScope().setFetchModificationTime(false);
     fetchJob->fetchScope().fetchAllAttributes(false);
-    fetchJob->fetchScope().fetchFullPayload(true);
+    fetchJob->fetchScope().fetchFullPayload(false);
     fetchJob->fetchScope().setAncestorRetrieval(Corvane::ItemFetchScope::Parent);
     connect(fetchJob, &VJob::result, this, &DumpCommand::onItemsFetched);
 }
@@ -284,7 +289,29 @@ void DumpCommand::onParentPathFetched(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    if (!writeItem(items.takeFirst(), static_cast<CollectionPathJob *>(job)->path())) {
+    fetchPayload(static_cast<CollectionPathJob *>(job)->path());
+}
+
+void DumpCommand::fetchPayload(const QString &collectionPath)
+{
+    auto *payloadJob = new Corvane::ItemFetchJob(items.constFirst(), this);
+    payloadJob->fetchScope().fetchFullPayload(true);
+    payloadJob->setProperty(pathProperty, collectionPath);
+    connect(payloadJob, &VJob::result, this, &DumpCommand::onPayloadFetched);
+}
+
+void DumpCommand::onPayloadFetched(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    // The item as listed, with the payload as it is now.
+    Corvane::Item item = items.takeFirst();
+    const Corvane::ItemList fetched = static_cast<Corvane::ItemFetchJob *>(job)->items();
+    if (fetched.constFirst().hasPayload()) {
+        item.setPayloadFromData(fetched.constFirst().payloadData());
+    }
+    if (!writeItem(item, job->property(pathProperty).toString())) {
         return;
     }
     QMetaObject::invokeMethod(this, &DumpCommand::processNextItem, Qt::QueuedConnection);

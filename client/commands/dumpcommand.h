@@ -28,6 +28,7 @@ private Q_SLOTS:
     void onItemsFetched(VJob *job);
     void onTagsFetched(VJob *job);
     void onParentPathFetched(VJob *job);
+    void onPayloadFetched(VJob *job);
     void processNextItem();
 
 protected:
@@ -35,6 +36,8 @@ protected:
     Error prepare(QCommandLineParser &parser) override;
 
 private:
+    // Fetches the payload of the next item, which lies in the collection of `collectionPath`.
+    void fetchPayload(const QString &collectionPath);
     // Writes `item` below the directory of `collectionPath` (the path of its collection from
     // the root, without a leading "/"), or only says what it would write in a dry run.
     // Returns false when the command has ended because the item could not be written.
@@ -48,7 +51,7 @@ private:
     bool maildir = false;
     bool categoryUrls = false;
     QString destination;
-    // Sorted by ID, taken from the front as they are written.
+    // Sorted by ID, without payloads, taken from the front as they are written.
     Corvane::ItemList items;
     Corvane::TagList tags;
     // The directories a dry run has said it would make.
