@@ -278,7 +278,14 @@ void DumpCommand::processNextItem()
         Q_EMIT finished(Ok);
         return;
     }
-    auto *pathJob = new CollectionPathJob(items.constFirst().parentCollection(), this);
+    // Each collection's path is looked up once: most collections hold many items.
+    const Corvane::Collection collection = items.constFirst().parentCollection();
+    const auto path = collectionPaths.constFind(collection.id());
+    if (path != collectionPaths.cend()) {
+        fetchPayload(*path);
+        return;
+    }
+    auto *pathJob = new CollectionPathJob(collection, this);
     connect(pathJob, &VJob::result, this, &DumpCommand::onParentPathFetched);
     pathJob->start();
 }
@@ -289,7 +296,9 @@ void DumpCommand::onParentPathFetched(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    fetchPayload(static_cast<CollectionPathJob *>(job)->path());
+    const QString path = static_cast<CollectionPathJob *>(job)->path();
+    collectionPaths.insert(items.constFirst().parentCollection().id(), path);
+    fetchPayload(path);
 }
 
 void DumpCommand::fetchPayload(const QString &collectionPath)

@@ -5,6 +5,7 @@
 #include <item.h>
 #include <tag.h>
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -54,6 +55,8 @@ private:
     // Sorted by ID, without payloads, taken from the front as they are written.
     Corvane::ItemList items;
     Corvane::TagList tags;
+    // The path of each collection met so far, by ID.
+    QHash<Corvane::Collection::Id, QString> collectionPaths;
     // The directories a dry run has said it would make.
     QSet<QString> announcedDirectories;
 };
