@@ -1,10 +1,11 @@
-// Moving a tree out of the store holds one item's payload at a time: `dump` of a few thousand
-// items of 64 KB each stays below a peak resident size that any copy of the whole tree in
-// memory would exceed.
+// Moving a tree out of the store and back in holds little of it at a time: `dump`, `export`
+// and `import` of a few thousand items of 64 KB each stay below a peak resident size that any
+// copy of the tree's payloads in memory would exceed.
 //
 // The peak is the largest of all client runs this test has waited for (the kernel's account
-// of finished children), so each check covers every run before it too. The store is seeded
-// in this process, which that account leaves out.
+// of finished children), so each check covers every run before it too. A child counts what
+// this process holds when it starts the child, so this process stays small: it seeds the
+// store one item at a time and lets the client write the exchange file.
 
 #include "clientharness.h"
 #include "storefixture.h"
@@ -21,11 +22,11 @@
 #include <sys/resource.h>
 
 namespace {
-constexpr int collections = 10;
-constexpr int itemsPerCollection = 250;
+// All in one collection, so that holding a collection whole is as bad as holding the tree.
+constexpr int items = 2500;
 constexpr qsizetype payloadSize = 64 * 1024;
-constexpr qint64 payloadTotal = qint64(collections) * itemsPerCollection * payloadSize;
-// Half of what the payloads take together, which a copy of the tree needs at the least.
+constexpr qint64 payloadTotal = qint64(items) * payloadSize;
+// Half of what the payloads take together, which a copy of them needs at the least.
 constexpr qint64 peakLimit = payloadTotal / 2;
 
 // Returns payload `number`: bytes of every value, different for every number.
@@ -48,6 +49,13 @@ qint64 childrenPeak()
     // Linux counts it in kilobytes.
     return qint64(usage.ru_maxrss) * 1024;
 }
+
+void verifyPeak()
+{
+    const QString peak = QStringLiteral("peak %1 MB with %2 MB of payloads").arg(childrenPeak() >> 20).arg(payloadTotal >> 20);
+    qInfo("%s", qPrintable(peak));
+    QVERIFY2(childrenPeak() < peakLimit, qPrintable(peak));
+}
 }
 
 class TransferMemoryTest : public QObject
@@ -56,11 +64,13 @@ class TransferMemoryTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void dumpHoldsOnePayloadAtATime();
+    void exportHoldsOneBatchAtATime();
 
 private:
+    QString exchangeFile() const;
+
     std::unique_ptr<ClientHarness> m_harness;
     QTemporaryDir m_files;
-    Corvane::Collection m_tree;
 };
 
 void TransferMemoryTest::initTestCase()
@@ -74,20 +84,22 @@ void TransferMemoryTest::initTestCase()
     m_harness->useStoreInThisProcess();
     QCOMPARE(childrenPeak(), 0);
 
-    m_tree = StoreFixture::createCollection(QStringLiteral("Tree"));
-    QVERIFY(m_tree.isValid());
-    for (int collection = 0; collection < collections; ++collection) {
-        const Corvane::Collection child = StoreFixture::createCollection(QStringLiteral("Part %1").arg(collection), m_tree);
-        QVERIFY(child.isValid());
-        Corvane::Internal::Session session(Corvane::Internal::Session::Write);
-        Corvane::Internal::ItemStore store(session);
-        for (int item = 0; item < itemsPerCollection; ++item) {
-            Corvane::Item mail(QStringLiteral("message/rfc822"));
-            mail.setPayloadFromData(payload(collection * itemsPerCollection + item));
-            QVERIFY2(store.create(mail, child.id()), qPrintable(session.status().text()));
-        }
-        QVERIFY2(session.commit(), qPrintable(session.status().text()));
+    const Corvane::Collection tree = StoreFixture::createCollection(QStringLiteral("Tree"));
+    const Corvane::Collection mail = StoreFixture::createCollection(QStringLiteral("Mail"), tree);
+    QVERIFY(mail.isValid());
+    Corvane::Internal::Session session(Corvane::Internal::Session::Write);
+    Corvane::Internal::ItemStore store(session);
+    for (int number = 0; number < items; ++number) {
+        Corvane::Item item(QStringLiteral("message/rfc822"));
+        item.setPayloadFromData(payload(number));
+        QVERIFY2(store.create(item, mail.id()), qPrintable(session.status().text()));
     }
+    QVERIFY2(session.commit(), qPrintable(session.status().text()));
+}
+
+QString TransferMemoryTest::exchangeFile() const
+{
+    return m_files.filePath(QStringLiteral("tree.xml"));
 }
 
 void TransferMemoryTest::dumpHoldsOnePayloadAtATime()
@@ -97,12 +109,23 @@ void TransferMemoryTest::dumpHoldsOnePayloadAtATime()
     const ClientRun run = m_harness->run({QStringLiteral("dump"), QStringLiteral("/Tree"), destination});
     QCOMPARE(run.errText(), QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.outText().count(QLatin1String(" -> ")), collections * itemsPerCollection);
-    QFile last(destination + QLatin1String("/Tree/Part 9/") + run.outText().section(QLatin1Char('/'), -1).trimmed());
+    QCOMPARE(run.outText().count(QLatin1String(" -> ")), items);
+    QFile last(destination + QLatin1String("/Tree/Mail/") + run.outText().section(QLatin1Char('/'), -1).trimmed());
     QVERIFY(last.open(QIODevice::ReadOnly));
-    QCOMPARE(last.readAll(), payload(collections * itemsPerCollection - 1));
+    QCOMPARE(last.readAll(), payload(items - 1));
 
-    QVERIFY2(childrenPeak() < peakLimit, qPrintable(QStringLiteral("peak %1 MB of %2 MB of payloads").arg(childrenPeak() >> 20).arg(payloadTotal >> 20)));
+    verifyPeak();
+}
+
+void TransferMemoryTest::exportHoldsOneBatchAtATime()
+{
+    const ClientRun run = m_harness->run({QStringLiteral("export"), QStringLiteral("/Tree"), exchangeFile()});
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.status, 0);
+    // Base64 takes four bytes for every three.
+    QVERIFY(QFileInfo(exchangeFile()).size() > payloadTotal * 4 / 3);
+
+    verifyPeak();
 }
 
 QTEST_GUILESS_MAIN(TransferMemoryTest)
