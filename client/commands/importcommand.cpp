@@ -160,21 +160,33 @@ void ImportCommand::processNextCollectionFromMap()
     }
     // Smallest remote ID first.
     const auto next = collectionMap.constBegin();
-    const Corvane::Collection fileCollection = document->collectionByRemoteId(next.key());
+    currentFileCollection = document->collectionByRemoteId(next.key());
     currentCollection = next.value();
     collectionMap.erase(next);
     Reporter::progress(i18nc("@info:shell", "Processing items for '%1'", currentCollection.name()));
-    itemQueue = document->items(fileCollection, true);
+    nextItemPosition = 0;
     queue(&ImportCommand::processNextItemFromQueue);
 }
 
 void ImportCommand::processNextItemFromQueue()
 {
-    if (itemQueue.isEmpty() || dryRun) {
+    if (dryRun) {
         queue(&ImportCommand::processNextCollectionFromMap);
         return;
     }
-    auto *createJob = new Corvane::ItemCreateJob(itemQueue.takeFirst(), currentCollection, this);
+    // Each item is read from the file, with its payload, only when it is created, so that
+    // one payload is held at a time and no list of the collection's items.
+    const std::optional<Corvane::Item> item = document->item(currentFileCollection, nextItemPosition++);
+    if (!document->isValid()) {
+        Q_EMIT error(i18nc("@info:shell", "Error creating item, %1", document->lastError()));
+        Q_EMIT finished(Failed);
+        return;
+    }
+    if (!item) {
+        queue(&ImportCommand::processNextCollectionFromMap);
+        return;
+    }
+    auto *createJob = new Corvane::ItemCreateJob(*item, currentCollection, this);
     connect(createJob, &VJob::result, this, &ImportCommand::onItemCreated);
 }
 

@@ -3,7 +3,6 @@
 #include "abstractcommand.h"
 
 #include <collection.h>
-#include <item.h>
 
 #include <QMap>
 #include <QString>
@@ -49,9 +48,11 @@ private:
     void queue(void (ImportCommand::*slot)());
 
     Corvane::Collection parentCollection;
-    // The collection in the store that takes the queued items.
+    // The collection in the store that takes the items of the file's collection
+    // currentFileCollection, and the position there of the next item to create.
     Corvane::Collection currentCollection;
-    Corvane::ItemList itemQueue;
+    Corvane::Collection currentFileCollection;
+    qsizetype nextItemPosition = 0;
     // The file's collections still to find or create, in the file's order.
     Corvane::CollectionList pendingCollections;
     // The store's collection for each of the file's collections found or created so far, by

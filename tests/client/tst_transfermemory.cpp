@@ -65,6 +65,7 @@ private Q_SLOTS:
     void initTestCase();
     void dumpHoldsOnePayloadAtATime();
     void exportHoldsOneBatchAtATime();
+    void importHoldsOnePayloadAtATime();
 
 private:
     QString exchangeFile() const;
@@ -124,6 +125,25 @@ void TransferMemoryTest::exportHoldsOneBatchAtATime()
     QCOMPARE(run.status, 0);
     // Base64 takes four bytes for every three.
     QVERIFY(QFileInfo(exchangeFile()).size() > payloadTotal * 4 / 3);
+
+    verifyPeak();
+}
+
+// Imports the file that the export wrote.
+void TransferMemoryTest::importHoldsOnePayloadAtATime()
+{
+    QVERIFY(QFileInfo::exists(exchangeFile()));
+    const Corvane::Collection target = StoreFixture::createCollection(QStringLiteral("Target"));
+    QVERIFY(target.isValid());
+
+    const ClientRun run = m_harness->run({QStringLiteral("import"), QStringLiteral("/Target"), exchangeFile()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.errText().count(QLatin1String("** Created item '")), items);
+    const Corvane::CollectionList tree = StoreFixture::subCollections(target);
+    QCOMPARE(tree.size(), 1);
+    const Corvane::CollectionList mail = StoreFixture::subCollections(tree.constFirst());
+    QCOMPARE(mail.size(), 1);
+    QCOMPARE(StoreFixture::itemsIn(mail.constFirst()).constLast().payloadData(), payload(items - 1));
 
     verifyPeak();
 }
