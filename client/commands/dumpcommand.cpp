@@ -6,6 +6,7 @@
 #include "console.h"
 #include "reporter.h"
 
+#include <collectionjobs.h>
 #include <itemjobs.h>
 #include <tagjobs.h>
 #include <vlocalizedstring.h>
@@ -234,14 +235,44 @@ void DumpCommand::onCollectionFetched(VJob *job)
         return;
     }
 
-    // Without payloads: each is fetched only when its file is written, so that a dump holds
-    // one payload at a time however large the tree.
-    auto *fetchJob = new Corvane::RecursiveItemFetchJob(resolveJob->collection(), QStringList(), this);
+    // Every collection of the subtree, hidden ones too, each of whose items will be listed.
+    auto *fetchJob = new Corvane::CollectionFetchJob(resolveJob->collection(), Corvane::CollectionFetchJob::Recursive, this);
+    fetchJob->fetchScope().setListFilter(Corvane::CollectionFetchScope::NoFilter);
+    connect(fetchJob, &VJob::result, this, &DumpCommand::onTreeFetched);
+}
+
+void DumpCommand::onTreeFetched(VJob *job)
+{
+    if (!jobSucceeded(job)) {
+        return;
+    }
+    collectionsToList = Corvane::CollectionList{resolveJob->collection()} + static_cast<Corvane::CollectionFetchJob *>(job)->collections();
+    listNextCollection();
+}
+
+void DumpCommand::listNextCollection()
+{
+    if (collectionsToList.isEmpty()) {
+        onTreeListed();
+        return;
+    }
+    // Only what a dump needs before it writes an item, in batches as the store reads them:
+    // each payload is fetched when its file is written, so that a dump holds one payload at a
+    // time, and no item whole, however large the tree.
+    auto *fetchJob = new Corvane::ItemFetchJob(collectionsToList.takeFirst(), this);
     fetchJob->fetchScope().setFetchModificationTime(false);
     fetchJob->fetchScope().fetchAllAttributes(false);
     fetchJob->fetchScope().fetchFullPayload(false);
-    fetchJob->fetchScope().setAncestorRetrieval(Corvane::ItemFetchScope::Parent);
+    fetchJob->setDeliveryOptions(Corvane::ItemFetchJob::EmitItemsInBatches);
+    connect(fetchJob, &Corvane::ItemFetchJob::itemsReceived, this, &DumpCommand::onItemsReceived);
     connect(fetchJob, &VJob::result, this, &DumpCommand::onItemsFetched);
+}
+
+void DumpCommand::onItemsReceived(const Corvane::ItemList &received)
+{
+    for (const Corvane::Item &item : received) {
+        items.append({item.id(), item.parentCollection().id()});
+    }
 }
 
 void DumpCommand::onItemsFetched(VJob *job)
@@ -249,14 +280,18 @@ void DumpCommand::onItemsFetched(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    items = static_cast<Corvane::RecursiveItemFetchJob *>(job)->items();
+    listNextCollection();
+}
+
+void DumpCommand::onTreeListed()
+{
     if (items.isEmpty()) {
         Reporter::fatal(i18nc("@info:shell", "Collection %1 contains no items", resolveJob->displayName()));
         Q_EMIT finished(Failed);
         return;
     }
-    std::sort(items.begin(), items.end(), [](const Corvane::Item &a, const Corvane::Item &b) {
-        return a.id() < b.id();
+    std::sort(items.begin(), items.end(), [](const PendingItem &a, const PendingItem &b) {
+        return a.id < b.id;
     });
 
     auto *tagJob = new Corvane::TagFetchJob(this);
@@ -279,13 +314,13 @@ void DumpCommand::processNextItem()
         return;
     }
     // Each collection's path is looked up once: most collections hold many items.
-    const Corvane::Collection collection = items.constFirst().parentCollection();
-    const auto path = collectionPaths.constFind(collection.id());
+    const Corvane::Collection::Id collection = items.constFirst().collection;
+    const auto path = collectionPaths.constFind(collection);
     if (path != collectionPaths.cend()) {
         fetchPayload(*path);
         return;
     }
-    auto *pathJob = new CollectionPathJob(collection, this);
+    auto *pathJob = new CollectionPathJob(Corvane::Collection(collection), this);
     connect(pathJob, &VJob::result, this, &DumpCommand::onParentPathFetched);
     pathJob->start();
 }
@@ -297,13 +332,13 @@ void DumpCommand::onParentPathFetched(VJob *job)
         return;
     }
     const QString path = static_cast<CollectionPathJob *>(job)->path();
-    collectionPaths.insert(items.constFirst().parentCollection().id(), path);
+    collectionPaths.insert(items.constFirst().collection, path);
     fetchPayload(path);
 }
 
 void DumpCommand::fetchPayload(const QString &collectionPath)
 {
-    auto *payloadJob = new Corvane::ItemFetchJob(items.constFirst(), this);
+    auto *payloadJob = new Corvane::ItemFetchJob(Corvane::Item(items.constFirst().id), this);
     payloadJob->fetchScope().fetchFullPayload(true);
     payloadJob->setProperty(pathProperty, collectionPath);
     connect(payloadJob, &VJob::result, this, &DumpCommand::onPayloadFetched);
@@ -314,13 +349,8 @@ void DumpCommand::onPayloadFetched(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    // The item as listed, with the payload as it is now.
-    Corvane::Item item = items.takeFirst();
-    const Corvane::ItemList fetched = static_cast<Corvane::ItemFetchJob *>(job)->items();
-    if (fetched.constFirst().hasPayload()) {
-        item.setPayloadFromData(fetched.constFirst().payloadData());
-    }
-    if (!writeItem(item, job->property(pathProperty).toString())) {
+    items.removeFirst();
+    if (!writeItem(static_cast<Corvane::ItemFetchJob *>(job)->items().constFirst(), job->property(pathProperty).toString())) {
         return;
     }
     QMetaObject::invokeMethod(this, &DumpCommand::processNextItem, Qt::QueuedConnection);

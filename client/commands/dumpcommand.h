@@ -2,6 +2,7 @@
 
 #include "abstractcommand.h"
 
+#include <collection.h>
 #include <item.h>
 #include <tag.h>
 
@@ -26,6 +27,8 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void onCollectionFetched(VJob *job);
+    void onTreeFetched(VJob *job);
+    void onItemsReceived(const Corvane::ItemList &received);
     void onItemsFetched(VJob *job);
     void onTagsFetched(VJob *job);
     void onParentPathFetched(VJob *job);
@@ -37,6 +40,15 @@ protected:
     Error prepare(QCommandLineParser &parser) override;
 
 private:
+    // An item still to write, as much of it as a dump needs before it fetches the item.
+    struct PendingItem {
+        Corvane::Item::Id id;
+        Corvane::Collection::Id collection;
+    };
+
+    // Lists the items of the next collection still to list, or goes on with the items of all.
+    void listNextCollection();
+    void onTreeListed();
     // Fetches the payload of the next item, which lies in the collection of `collectionPath`.
     void fetchPayload(const QString &collectionPath);
     // Writes `item` below the directory of `collectionPath` (the path of its collection from
@@ -52,8 +64,10 @@ private:
     bool maildir = false;
     bool categoryUrls = false;
     QString destination;
-    // Sorted by ID, without payloads, taken from the front as they are written.
-    Corvane::ItemList items;
+    // The collections of the subtree whose items are still to be listed.
+    Corvane::CollectionList collectionsToList;
+    // Sorted by ID once listed, taken from the front as they are written.
+    QList<PendingItem> items;
     Corvane::TagList tags;
     // The path of each collection met so far, by ID.
     QHash<Corvane::Collection::Id, QString> collectionPaths;
