@@ -8,10 +8,8 @@ namespace Bench {
 
 namespace {
 
-// Sizes spread like those of short real mails, two kilobytes on average; the body grows
-// until the whole message reaches its size.
-constexpr qsizetype smallestMail = 1536;
-constexpr qsizetype sizeSpread = 1024;
+// Sizes spread like those of real mails, from three quarters of the average to five
+// quarters; the body grows until the whole message reaches its size.
 constexpr qsizetype lineLength = 72;
 
 const char *const words[] = {
@@ -48,10 +46,10 @@ private:
 
 }
 
-QByteArray benchmarkMail(qint64 number)
+QByteArray benchmarkMail(qint64 number, qsizetype averageSize)
 {
     Sequence sequence{quint64(number)};
-    const qsizetype mailSize = smallestMail + qsizetype(sequence.next() % sizeSpread);
+    const qsizetype mailSize = averageSize * 3 / 4 + qsizetype(sequence.next() % quint64(averageSize / 2));
     const QDateTime sent = QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC).addSecs(number * 60);
     QByteArray subject;
     for (int i = 0; i < 5; ++i) {

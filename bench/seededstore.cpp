@@ -21,8 +21,11 @@ constexpr int seedingVersion = 1;
 
 QString cacheKey(const StoreShape &shape)
 {
+    // Stores of the default mails keep the keys they had before mails came in other sizes.
+    const QString mails = shape.mailSize == defaultMailSize ? QString::number(shape.mails)
+                                                            : QStringLiteral("%1x%2").arg(shape.mails).arg(shape.mailSize);
     return QStringLiteral("mails%1-collections%2-schema%3-seeding%4")
-        .arg(shape.mails)
+        .arg(mails)
         .arg(shape.collections)
         .arg(Corvane::Internal::Schema::currentVersion())
         .arg(seedingVersion);
@@ -46,7 +49,13 @@ QString seededDataHome(const StoreShape &shape, QString *error)
     QProcess seeding;
     seeding.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     seeding.start(Programs::seedStore(),
-                  {QStringLiteral("--mails"), QString::number(shape.mails), QStringLiteral("--collections"), QString::number(shape.collections), partial.path()});
+                  {QStringLiteral("--mails"),
+                   QString::number(shape.mails),
+                   QStringLiteral("--mail-size"),
+                   QString::number(shape.mailSize),
+                   QStringLiteral("--collections"),
+                   QString::number(shape.collections),
+                   partial.path()});
     if (!seeding.waitForFinished(-1) || seeding.exitStatus() != QProcess::NormalExit || seeding.exitCode() != 0) {
         *error = QStringLiteral("seeding the store %1 failed").arg(cacheKey(shape));
         return QString();

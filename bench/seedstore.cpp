@@ -2,7 +2,7 @@
 // library, in bulk: one write transaction per batch of ten thousand entities rather than one
 // job per item, so that a million mails take minutes.
 //
-//   seedstore [--mails N] [--collections N] DATA_HOME
+//   seedstore [--mails N] [--mail-size BYTES] [--collections N] DATA_HOME
 //
 // The store is DATA_HOME/corvane/corvane.sqlite, which must not exist yet.
 
@@ -71,7 +71,7 @@ std::optional<Collection> createCollection(Internal::Session &session, const QSt
     return Internal::CollectionStore(session).create(collection);
 }
 
-bool seedMails(qint64 count)
+bool seedMails(qint64 count, qint64 mailSize)
 {
     if (count == 0) {
         return true;
@@ -83,9 +83,9 @@ bool seedMails(qint64 count)
         }
         createCollection(session, Bench::StoreShape::archiveName(), Collection::root());
     });
-    return created && createInBatches(count, QStringLiteral("mails"), [inbox](Internal::Session &session, qint64 n) {
+    return created && createInBatches(count, QStringLiteral("mails"), [inbox, mailSize](Internal::Session &session, qint64 n) {
         Item mail(QStringLiteral("message/rfc822"));
-        mail.setPayloadFromData(Bench::benchmarkMail(n));
+        mail.setPayloadFromData(Bench::benchmarkMail(n, mailSize));
         if (!Bench::StoreShape::isUnread(n)) {
             mail.setFlags({MessageSeenFlag});
         }
@@ -129,14 +129,21 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Seeds a new store with the benchmarks' data."));
     parser.addHelpOption();
     parser.addOption(QCommandLineOption(QStringLiteral("mails"), QStringLiteral("Mails in /Inbox."), QStringLiteral("count")));
+    parser.addOption(QCommandLineOption(QStringLiteral("mail-size"), QStringLiteral("The average size of the mails in bytes."), QStringLiteral("bytes")));
     parser.addOption(QCommandLineOption(QStringLiteral("collections"), QStringLiteral("Collections in a tree below the root."), QStringLiteral("count")));
     parser.addPositionalArgument(QStringLiteral("data-home"), QStringLiteral("The XDG data folder to create the store in."));
     parser.process(application);
 
     const std::optional<qint64> mails = countOption(parser, QStringLiteral("mails"));
     const std::optional<qint64> collections = countOption(parser, QStringLiteral("collections"));
-    if (!mails || !collections || parser.positionalArguments().size() != 1) {
-        if (mails && collections) {
+    const std::optional<qint64> mailSize =
+        parser.isSet(QStringLiteral("mail-size")) ? countOption(parser, QStringLiteral("mail-size")) : std::optional<qint64>(Bench::defaultMailSize);
+    if (mailSize && *mailSize < 2) {
+        err() << "seedstore: --mail-size needs at least 2 bytes" << Qt::endl;
+        return 1;
+    }
+    if (!mails || !collections || !mailSize || parser.positionalArguments().size() != 1) {
+        if (mails && collections && mailSize) {
             err() << "seedstore: give one data folder" << Qt::endl;
         }
         return 1;
@@ -149,7 +156,7 @@ int main(int argc, char **argv)
     // The store library finds its file through the environment, on first use.
     qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
 
-    const bool seeded = seedMails(*mails) && seedFolders(*collections);
+    const bool seeded = seedMails(*mails, *mailSize) && seedFolders(*collections);
     // Closing the store writes its journal back into the file, which can then be copied alone.
     Corvane::Internal::Store::reset();
     return seeded ? 0 : 1;

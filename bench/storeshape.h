@@ -1,14 +1,16 @@
 #pragma once
 
+#include "mailtext.h"
+
 #include <QString>
 
 namespace Bench {
 
 // What a seeded store holds; the seeding program and the benchmarks agree on it here.
 //
-//   /Inbox        `mails` mails, benchmarkMail(0) to benchmarkMail(mails - 1), with IDs in
-//                 that order; a mail whose number is a multiple of three is unread, the
-//                 others carry the \SEEN flag
+//   /Inbox        `mails` mails, benchmarkMail(0, mailSize) to benchmarkMail(mails - 1,
+//                 mailSize), with IDs in that order; a mail whose number is a multiple of
+//                 three is unread, the others carry the \SEEN flag
 //   /Archive      empty: where copies and moves go
 //   /Folder <n>   `collections` collections in a ten-way tree below the root: collection n
 //                 (from 0) lies below collection folderParent(n)
@@ -17,6 +19,8 @@ namespace Bench {
 struct StoreShape {
     qint64 mails = 0;
     qint64 collections = 0;
+    // The average size of the mails in bytes.
+    qint64 mailSize = defaultMailSize;
 
     static QString inboxName()
     {

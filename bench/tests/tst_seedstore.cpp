@@ -47,6 +47,12 @@ void TestSeedStore::mailsAreDeterministic()
         QVERIFY(mail.contains(subject));
         // Headers and body, as a mail parser needs them.
         QVERIFY(mail.contains("\r\n\r\n"));
+        QCOMPARE(Bench::benchmarkMail(number, Bench::defaultMailSize), mail);
+
+        const QByteArray large = Bench::benchmarkMail(number, 8192);
+        QCOMPARE(Bench::benchmarkMail(number, 8192), large);
+        QVERIFY2(large.size() >= 6144 && large.size() < 10300, qPrintable(QString::number(large.size())));
+        QVERIFY(large.contains(subject));
     }
 }
 
@@ -74,6 +80,10 @@ void TestSeedStore::seedsTheShape_data()
     QTest::newRow("folder 24 below folder 1")
         << both << QStringLiteral("SELECT COUNT(*) FROM collections c JOIN collections p ON p.id = c.parent_id WHERE c.name = 'Folder 24' AND p.name = 'Folder 1'")
         << qint64(1);
+    const QStringList large{QStringLiteral("--mails"), QStringLiteral("20"), QStringLiteral("--mail-size"), QStringLiteral("8192")};
+    QTest::newRow("mails of a chosen size") << large << QStringLiteral("SELECT COUNT(*) FROM items WHERE size BETWEEN 6144 AND 10300") << qint64(20);
+    QTest::newRow("mails of a chosen size, about that on average")
+        << large << QStringLiteral("SELECT AVG(size) BETWEEN 7000 AND 9400 FROM items") << qint64(1);
     const QStringList foldersOnly{QStringLiteral("--collections"), QStringLiteral("3")};
     QTest::newRow("no inbox without mails") << foldersOnly << QStringLiteral("SELECT COUNT(*) FROM collections WHERE parent_id = 0") << qint64(3);
     QTest::newRow("no items without mails") << foldersOnly << QStringLiteral("SELECT COUNT(*) FROM items") << qint64(0);

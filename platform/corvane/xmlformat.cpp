@@ -29,6 +29,11 @@
 // written as nesting rather than as references to parents, so that a file is whole by its
 // structure and remote IDs serve only as labels. A writer puts content types and attributes
 // before items and sub-collections; a reader accepts them in any order.
+//
+// A reader checks the whole file but keeps of each payload only where it lies, and reads it
+// again from there when it is asked for: a file of any size is read in the memory its largest
+// payload takes. Where a payload lies is counted in bytes of UTF-8, the file's encoding; a
+// file that declares another is refused.
 namespace Corvane::Internal {
 
 namespace {
@@ -50,7 +55,129 @@ const QString type = QStringLiteral("type");
 
 const QString currentVersion = QStringLiteral("1");
 
+// Returns the base64 `text` decoded, or nothing when it is not base64.
+std::optional<QByteArray> decodedBase64(const QByteArray &text)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    return decoded.decoded;
 }
+
+}
+
+// Hands a UTF-8 file to QXmlStreamReader and tells where in the file a position of the
+// reader lies: the reader counts UTF-16 units of the text it decoded, the file is in bytes.
+//
+// Each byte read is counted as the units it decodes to, and each point where the difference
+// between bytes and units changes is noted. Positions are asked for in the order the reader
+// reaches them, so the notes before the last one asked for are dropped: memory stays flat
+// however long the file.
+class Utf8PositionDevice : public QIODevice
+{
+public:
+    explicit Utf8PositionDevice(QIODevice *file)
+        : m_file(file)
+    {
+        // Unbuffered: the reader has a buffer of its own.
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    // Returns the byte offset in the file of the reader's position `units`, which must not
+    // lie before a position asked for earlier.
+    qint64 bytePosition(qint64 units)
+    {
+        while (m_shifts.size() > 1 && m_shifts.at(1).units <= units) {
+            m_shifts.removeFirst();
+        }
+        return units + m_shifts.constFirst().shift;
+    }
+
+    // Returns the byte at `offset` when it is among the last two blocks read, else -1.
+    int byteAt(qint64 offset) const
+    {
+        for (const Block *block : {&m_current, &m_previous}) {
+            const qint64 index = offset - block->start;
+            if (index >= 0 && index < block->bytes.size()) {
+                return uchar(block->bytes.at(index));
+            }
+        }
+        return -1;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 read = m_file->read(data, maxSize);
+        if (read > 0) {
+            count(data, read);
+        }
+        return read;
+    }
+
+    qint64 writeData(const char *, qint64) override
+    {
+        return -1;
+    }
+
+private:
+    // From `units` on, the byte offset is the position plus `shift`.
+    struct Shift {
+        qint64 units;
+        qint64 shift;
+    };
+
+    // Bytes read at once, from `start` on in the file. The reader reads a block whenever it
+    // has used up the one before, and asks for positions within what it has used.
+    struct Block {
+        qint64 start = 0;
+        QByteArray bytes;
+    };
+
+    void count(const char *data, qint64 size)
+    {
+        qint64 first = 0;
+        // The decoder skips a byte order mark: three bytes, no unit.
+        if (m_bytes == 0 && size >= 3 && QByteArrayView(data, 3) == "\xef\xbb\xbf") {
+            first = 3;
+            m_bytes = 3;
+            m_shifts.last().shift = 3;
+        }
+        for (qint64 index = first; index < size; ++index) {
+            const uchar byte = uchar(data[index]);
+            ++m_bytes;
+            if (byte < 0x80) {
+                ++m_units;
+                continue;
+            }
+            // A continuation byte adds no unit, a four-byte sequence two (a surrogate pair),
+            // the lead byte of any other sequence one.
+            m_units += (byte & 0xc0) == 0x80 ? 0 : (byte & 0xf8) == 0xf0 ? 2 : 1;
+            noteShift();
+        }
+        std::swap(m_previous, m_current);
+        m_current.start = m_previous.start + m_previous.bytes.size();
+        m_current.bytes = QByteArray(data, size);
+    }
+
+    void noteShift()
+    {
+        const qint64 shift = m_bytes - m_units;
+        if (m_shifts.last().units == m_units) {
+            m_shifts.last().shift = shift;
+        } else if (m_shifts.last().shift != shift) {
+            m_shifts.append({m_units, shift});
+        }
+    }
+
+    QIODevice *const m_file;
+    qint64 m_bytes = 0;
+    qint64 m_units = 0;
+    QList<Shift> m_shifts{{0, 0}};
+    Block m_previous;
+    Block m_current;
+};
 
 XmlFormatWriter::XmlFormatWriter(QIODevice *device)
     : m_writer(device)
@@ -142,9 +269,12 @@ void XmlFormatWriter::writeBase64(const QByteArray &bytes)
 }
 
 XmlFormatReader::XmlFormatReader(QIODevice *device)
-    : m_reader(device)
+    : m_positions(std::make_unique<Utf8PositionDevice>(device))
+    , m_reader(m_positions.get())
 {
 }
+
+XmlFormatReader::~XmlFormatReader() = default;
 
 bool XmlFormatReader::read()
 {
@@ -179,6 +309,15 @@ qint64 XmlFormatReader::errorColumn() const
 
 void XmlFormatReader::readRootElement()
 {
+    // The reader starts every document with this token, which alone carries the encoding of
+    // the declaration.
+    if (m_reader.readNext() == QXmlStreamReader::StartDocument) {
+        const QStringView encoding = m_reader.documentEncoding();
+        if (!encoding.isEmpty() && encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
+            m_reader.raiseError(i18n("The file is in the encoding %1; exchange files are in UTF-8", encoding.toString()));
+            return;
+        }
+    }
     // A document without a root element is not well-formed, so a false return here always
     // comes with the reader's own error.
     if (!m_reader.readNextStartElement()) {
@@ -269,19 +408,47 @@ void XmlFormatReader::readAttribute(Collection &collection)
 void XmlFormatReader::readItem(const QString &collectionRemoteId)
 {
     const QXmlStreamAttributes attributes = m_reader.attributes();
-    Item item(attributes.value(Names::mimeType).toString());
-    item.setRemoteId(attributes.value(Names::remoteId).toString());
+    XmlItem entry;
+    entry.mimeType = *m_mimeTypes.insert(attributes.value(Names::mimeType).toString());
+    entry.remoteId = attributes.value(Names::remoteId).toString();
+    QList<QByteArray> flags;
     while (m_reader.readNextStartElement()) {
         if (m_reader.name() == Names::flag) {
-            item.setFlag(requiredText(Names::name).toUtf8());
+            flags.append(requiredText(Names::name).toUtf8());
             m_reader.skipCurrentElement();
         } else if (m_reader.name() == Names::payload) {
-            item.setPayloadFromData(readBase64(i18n("The payload of item '%1'", item.remoteId())));
+            entry.payload = readPayloadLocation(entry.remoteId);
         } else {
             raiseUnexpectedElement();
         }
     }
-    m_content.items[collectionRemoteId].append(item);
+    if (!flags.isEmpty()) {
+        std::sort(flags.begin(), flags.end());
+        const auto known = m_flagSets.constFind(flags);
+        entry.flags = known != m_flagSets.cend() ? *known : *m_flagSets.insert(flags, Item::Flags(flags.cbegin(), flags.cend()));
+    }
+    m_content.items[collectionRemoteId].append(entry);
+}
+
+PayloadLocation XmlFormatReader::readPayloadLocation(const QString &itemRemoteId)
+{
+    const QString what = i18n("The payload of item '%1'", itemRemoteId);
+    PayloadLocation location;
+    location.begin = tagEndPosition(what);
+    // Decoded once here, so that a file is refused before anything of it is used, and then
+    // dropped: it is read again when it is asked for.
+    readBase64(what);
+    location.end = tagEndPosition(what);
+    return location;
+}
+
+qint64 XmlFormatReader::tagEndPosition(const QString &what)
+{
+    const qint64 position = m_positions->bytePosition(m_reader.characterOffset());
+    if (!m_reader.hasError() && m_positions->byteAt(position - 1) != '>') {
+        m_reader.raiseError(i18n("%1 cannot be found in the file, which is not UTF-8 throughout", what));
+    }
+    return position;
 }
 
 QString XmlFormatReader::requiredText(const QString &name)
@@ -296,12 +463,12 @@ QString XmlFormatReader::requiredText(const QString &name)
 
 QByteArray XmlFormatReader::readBase64(const QString &what)
 {
-    const QString text = m_reader.readElementText();
-    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> decoded = decodedBase64(m_reader.readElementText().toLatin1());
     if (!decoded) {
         m_reader.raiseError(i18n("%1 is not valid base64", what));
+        return QByteArray();
     }
-    return decoded.decoded;
+    return *decoded;
 }
 
 void XmlFormatReader::raiseUnexpectedElement()
@@ -309,12 +476,48 @@ void XmlFormatReader::raiseUnexpectedElement()
     m_reader.raiseError(i18n("The element <%1> is not expected here", m_reader.name().toString()));
 }
 
-Item itemWithoutPayload(const Item &item)
+Item XmlItem::toItem() const
 {
-    Item result(item.mimeType());
-    result.setRemoteId(item.remoteId());
-    result.setFlags(item.flags());
-    return result;
+    Item item(mimeType);
+    item.setRemoteId(remoteId);
+    item.setFlags(flags);
+    return item;
+}
+
+std::optional<QByteArray> readPayload(QIODevice *device, const PayloadLocation &location)
+{
+    const qint64 size = location.end - location.begin;
+    if (!device->seek(location.begin)) {
+        return std::nullopt;
+    }
+    const QByteArray content = device->read(size);
+    if (content.size() != size) {
+        return std::nullopt;
+    }
+    // An empty element has no end tag of its own.
+    if (content.isEmpty()) {
+        return QByteArray();
+    }
+    // As a writer leaves it, the content is plain base64 up to the end tag, the only markup:
+    // decoded from the bytes, without the cost of reading it as XML a second time.
+    const qsizetype endTag = content.indexOf('<');
+    if (endTag >= 0 && endTag == content.lastIndexOf('<') && content.sliced(endTag).startsWith(QByteArray("</" + Names::payload.toLatin1()))
+        && !content.first(endTag).contains('&')) {
+        return decodedBase64(content.first(endTag));
+    }
+    // Otherwise the content with its end tag, given a start tag, is a document of its own,
+    // read as the whole file was (references, character data sections, comments).
+    QXmlStreamReader reader;
+    reader.addData(QByteArray("<" + Names::payload.toLatin1() + ">"));
+    reader.addData(content);
+    if (!reader.readNextStartElement()) {
+        return std::nullopt;
+    }
+    const QString text = reader.readElementText();
+    if (reader.hasError()) {
+        return std::nullopt;
+    }
+    return decodedBase64(text.toLatin1());
 }
 
 }

@@ -4,9 +4,13 @@
 #include "item.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -44,7 +48,28 @@ private:
     bool m_textError = false;
 };
 
-// What an exchange file holds.
+// Where an item's payload lies in an exchange file, in bytes from the file's start: from the
+// end of its <payload> start tag to the end of its end tag.
+struct PayloadLocation {
+    qint64 begin = 0;
+    qint64 end = 0;
+};
+
+// An item as an exchange file describes it, kept small, as a file may hold millions: its
+// payload stays in the file until it is asked for, and items of one MIME type or with equal
+// flags share them.
+struct XmlItem {
+    QString mimeType;
+    QString remoteId;
+    Item::Flags flags;
+    // Where its payload lies, when it has one.
+    std::optional<PayloadLocation> payload;
+
+    // Returns the item without its payload.
+    Item toItem() const;
+};
+
+// What an exchange file holds, but for the payloads.
 struct XmlContent {
     // In document order, so parents come before their children. A collection's parent is a
     // collection carrying only the parent's remote ID (an empty one for the file's top-level
@@ -52,16 +77,21 @@ struct XmlContent {
     CollectionList collections;
     // Positions in `collections` by remote ID, which is unique within a file.
     QHash<QString, qsizetype> indexByRemoteId;
-    // Each collection's own items, by the collection's remote ID.
-    QHash<QString, ItemList> items;
+    // Each collection's own items, in document order, by the collection's remote ID.
+    QHash<QString, QList<XmlItem>> items;
 };
 
-// Reads a whole exchange file.
+class Utf8PositionDevice;
+
+// Reads the structure of an exchange file: all of it is checked, but of the payloads only
+// where they lie is kept, so that reading a file takes memory for its largest payload, not
+// for the whole file.
 class XmlFormatReader
 {
 public:
-    // `device` must be open for reading and outlive the reader.
+    // `device` must be open for reading at the file's start and outlive the reader.
     explicit XmlFormatReader(QIODevice *device);
+    ~XmlFormatReader();
 
     // Reads the device to its end. Returns false when it is not well-formed XML of this
     // format; errorString() then says what is wrong and where.
@@ -80,6 +110,12 @@ private:
     void readContentType(Collection &collection);
     void readAttribute(Collection &collection);
     void readItem(const QString &collectionRemoteId);
+    // Checks the payload element the reader is on, and returns where its content lies.
+    PayloadLocation readPayloadLocation(const QString &itemRemoteId);
+    // Returns the byte offset in the file of where the reader stands; raises an error naming
+    // `what` when the byte before it is not the end of a tag, as it always is where this is
+    // asked.
+    qint64 tagEndPosition(const QString &what);
     // Returns the value of the XML attribute `name` of the current element; raises an error
     // when it is missing.
     QString requiredText(const QString &name);
@@ -88,11 +124,17 @@ private:
     QByteArray readBase64(const QString &what);
     void raiseUnexpectedElement();
 
+    // Declared before the reader, which reads through it.
+    std::unique_ptr<Utf8PositionDevice> m_positions;
     QXmlStreamReader m_reader;
     XmlContent m_content;
+    // The texts and sets that items share, each kept once.
+    QSet<QString> m_mimeTypes;
+    QHash<QList<QByteArray>, Item::Flags> m_flagSets;
 };
 
-// Returns the item as the file describes it, without its payload.
-Item itemWithoutPayload(const Item &item);
+// Reads the payload at `location` from `device`, the exchange file it was found in. Returns
+// nothing when the file no longer holds a payload there (it has changed since).
+std::optional<QByteArray> readPayload(QIODevice *device, const PayloadLocation &location);
 
 }

@@ -12,7 +12,8 @@
 // The job runs as a chain of sub-jobs, each started when the one before has delivered:
 //
 //   fetch the collection itself -> fetch all its descendants -> open the file ->
-//   for each collection, depth first: write it, fetch its items, write them -> commit the file
+//   for each collection, depth first: write it, fetch its items writing each batch as it
+//   comes -> commit the file
 //
 // The file format is described in xmlformat.cpp.
 namespace Corvane {
@@ -85,6 +86,9 @@ public:
     QList<PendingCollection> pending;
     // The collection whose items are being fetched and written.
     Collection current;
+    // Why the items of the current collection could not be written; the fetch still runs to
+    // its end, and the job fails then.
+    QString itemError;
     // The number of collection elements open in the file.
     int openCollections = 0;
     std::unique_ptr<Output> output;
@@ -122,7 +126,11 @@ void XmlWriteJob::slotResult(VJob *job)
         onTreeFetched(static_cast<CollectionFetchJob *>(job)->collections());
         break;
     case XmlWriteJobPrivate::Stage::FetchingItems:
-        onItemsFetched(static_cast<ItemFetchJob *>(job)->items());
+        if (!d->itemError.isEmpty()) {
+            abort(d->itemError);
+            return;
+        }
+        writeNextCollection();
         break;
     }
 }
@@ -174,24 +182,28 @@ void XmlWriteJob::writeNextCollection()
     d->current = next.collection;
     auto fetch = new ItemFetchJob(next.collection, this);
     fetch->fetchScope().fetchFullPayload();
+    // Written while the store reads them, so that no collection is held whole.
+    fetch->setDeliveryOptions(ItemFetchJob::EmitItemsInBatches);
+    connect(fetch, &ItemFetchJob::itemsReceived, this, &XmlWriteJob::writeItems);
     addSubjob(fetch);
 }
 
-void XmlWriteJob::onItemsFetched(const ItemList &items)
+void XmlWriteJob::writeItems(const ItemList &items)
 {
     Internal::XmlFormatWriter &writer = d->output->writer;
     for (const Item &item : items) {
-        writer.writeItem(item);
-        if (writer.hasError()) {
-            abort(writeError(i18n("Cannot export item %1 of the collection '%2' to %3: its MIME type, remote ID or flags "
-                                  "hold characters that XML cannot carry",
-                                  item.id(),
-                                  d->current.name(),
-                                  d->fileName)));
+        if (!d->itemError.isEmpty()) {
             return;
         }
+        writer.writeItem(item);
+        if (writer.hasError()) {
+            d->itemError = writeError(i18n("Cannot export item %1 of the collection '%2' to %3: its MIME type, remote ID or flags "
+                                           "hold characters that XML cannot carry",
+                                           item.id(),
+                                           d->current.name(),
+                                           d->fileName));
+        }
     }
-    writeNextCollection();
 }
 
 void XmlWriteJob::finishDocument()

@@ -16,8 +16,9 @@ class XmlWriteJobPrivate;
 // XmlDocument reads back.
 //
 // The file is replaced as a whole when the job succeeds; when it fails, an existing file is
-// left as it was and no partial file remains. Items are read and written one collection at a
-// time, so the memory used is bounded by the largest collection, not by the tree.
+// left as it was and no partial file remains. Items are written in the batches in which the
+// store reads them, so the memory used is bounded by a batch (or the largest payload), not by
+// a collection or the tree.
 class XmlWriteJob : public Job
 {
     Q_OBJECT
@@ -33,7 +34,7 @@ private:
     void onCollectionFetched(const CollectionList &collections);
     void onTreeFetched(const CollectionList &descendants);
     void writeNextCollection();
-    void onItemsFetched(const ItemList &items);
+    void writeItems(const ItemList &items);
     void finishDocument();
     // Returns why writing failed: the file's own error when it has one, else `textError`.
     QString writeError(const QString &textError) const;

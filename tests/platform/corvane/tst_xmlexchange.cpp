@@ -191,6 +191,11 @@ private Q_SLOTS:
     void refusesMalformedFiles();
     void namesAMissingFile();
     void readsDeepNesting();
+    void readsPayloadsWhereTheyLie_data();
+    void readsPayloadsWhereTheyLie();
+    void readsPayloadsAcrossManyBlocks();
+    void readsPayloadsFromTheFileItChecked();
+    void noticesAFileChangedInPlace();
 
     // Exporting from the store and reading back.
     void roundTripsPayloads_data();
@@ -364,6 +369,13 @@ void XmlExchangeTest::refusesMalformedFiles_data()
                                                  << u"The element <item> is not expected here"_s;
     QTest::newRow("content after the root element") << header + "</corvane-exchange>\n<collection/>\n" << u"line 4, column 14"_s
                                                     << u"Extra content at end of document"_s;
+    // Where payloads lie is counted in bytes of UTF-8.
+    QTest::newRow("another encoding") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<corvane-exchange version=\"1\"/>\n"_ba
+                                      << u"line 1, column 44"_s << u"The file is in the encoding ISO-8859-1; exchange files are in UTF-8"_s;
+    const QString utf16 = u"\ufeff<corvane-exchange version=\"1\"><collection><item><payload>QQ==</payload></item></collection></corvane-exchange>"_s;
+    QTest::newRow("UTF-16 undeclared")
+        << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+        << u"line 1, column 58"_s << u"The payload of item '' cannot be found in the file, which is not UTF-8 throughout"_s;
 }
 
 void XmlExchangeTest::refusesMalformedFiles()
@@ -407,6 +419,129 @@ void XmlExchangeTest::readsDeepNesting()
     const CollectionList collections = document.collections();
     QCOMPARE(collections.size(), depth);
     QCOMPARE(collections.constLast().parentCollection().remoteId(), QString::number(depth - 2));
+}
+
+void XmlExchangeTest::readsPayloadsWhereTheyLie_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // The payloads of the items of collection "c", in the file's order; a null one for an
+    // item without.
+    QTest::addColumn<QList<QByteArray>>("payloads");
+
+    const auto file = [](const QByteArray &prologue, const QByteArray &collection) -> QByteArray {
+        return prologue + "<corvane-exchange version=\"1\">" + collection + "</corvane-exchange>\n";
+    };
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    // Payloads are found by their place in bytes, while the XML reader counts in UTF-16
+    // units: every kind of character before a payload moves one against the other.
+    QTest::newRow("two-, three- and four-byte characters before")
+        << file(declaration,
+                "<collection name=\"Ä 日本 😀😀\" remote-id=\"c\"><item mime-type=\"x/ä\" remote-id=\"😀\"><flag name=\"日\"/>"
+                "<payload>SGVsbG8=</payload></item>"
+                "<item mime-type=\"x/y\" remote-id=\"ö\"><payload>V29ybGQ=</payload></item></collection>")
+        << QList<QByteArray>{"Hello", "World"};
+    QTest::newRow("a byte order mark") << file("\xef\xbb\xbf" + declaration, "<collection remote-id=\"c\"><item><payload>SGVsbG8=</payload></item></collection>")
+                                       << QList<QByteArray>{"Hello"};
+    QTest::newRow("no declaration") << file(QByteArray(), "<collection remote-id=\"c\"><item><payload>SGVsbG8=</payload></item></collection>")
+                                    << QList<QByteArray>{"Hello"};
+    // As the reader gives them, references, character data and comments within a payload.
+    QTest::newRow("payloads written in other ways")
+        << file(declaration,
+                "<collection remote-id=\"c\">"
+                "<item><payload>SGV<![CDATA[sbG]]>&#56;&#x3d;</payload></item>"
+                "<item><payload>SGVs<!-- a comment with </payload> in it -->bG8=</payload ></item>"
+                "<item><payload note=\"ä\">SGVsbG8=</payload>\n</item>"
+                "</collection>")
+        << QList<QByteArray>{"Hello", "Hello", "Hello"};
+    QTest::newRow("empty, absent and empty again")
+        << file(declaration,
+                "<collection remote-id=\"c\"><item><payload/></item><item/><item><payload></payload></item>"
+                "<item><payload>QQ==</payload></item></collection>")
+        << QList<QByteArray>{"", QByteArray(), "", "A"};
+}
+
+void XmlExchangeTest::readsPayloadsWhereTheyLie()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<QByteArray>, payloads);
+
+    const XmlDocument document(writeFixture(content));
+    QVERIFY2(document.isValid(), qPrintable(document.lastError()));
+    const Collection collection = document.collectionByRemoteId(u"c"_s);
+    const ItemList items = document.items(collection, true);
+    QCOMPARE(items.size(), payloads.size());
+    for (qsizetype position = 0; position < payloads.size(); ++position) {
+        QCOMPARE(items.at(position).hasPayload(), !payloads.at(position).isNull());
+        QCOMPARE(items.at(position).payloadData(), payloads.at(position));
+        const std::optional<Item> item = document.item(collection, position);
+        QVERIFY(item);
+        QCOMPARE(item->hasPayload(), !payloads.at(position).isNull());
+        QCOMPARE(item->payloadData(), payloads.at(position));
+    }
+    QVERIFY(!document.item(collection, payloads.size()));
+    QVERIFY(!document.item(collection, -1));
+    QVERIFY2(document.isValid(), qPrintable(document.lastError()));
+}
+
+// Far more than the reader takes in at once, with characters of every length between the
+// payloads, and payloads of every length.
+void XmlExchangeTest::readsPayloadsAcrossManyBlocks()
+{
+    QByteArray content = "<corvane-exchange version=\"1\"><collection remote-id=\"c\">";
+    QList<QByteArray> payloads;
+    for (int number = 0; number < 2000; ++number) {
+        QByteArray payload(number % 700, Qt::Uninitialized);
+        for (qsizetype index = 0; index < payload.size(); ++index) {
+            payload[index] = char((number * 31 + index * 7) % 256);
+        }
+        payloads.append(payload);
+        content += "<item remote-id=\"" + QByteArray::number(number) + QByteArray(number % 5, 'a') + "ä日😀\"><flag name=\""
+            + QByteArray("😀").repeated(number % 3) + "\"/><payload>" + payload.toBase64() + "</payload></item>\n";
+    }
+    content += "</collection></corvane-exchange>";
+
+    const XmlDocument document(writeFixture(content));
+    QVERIFY2(document.isValid(), qPrintable(document.lastError()));
+    const Collection collection = document.collectionByRemoteId(u"c"_s);
+    // Backwards, so that no payload is read where the one before it ended.
+    for (qsizetype position = payloads.size() - 1; position >= 0; --position) {
+        QCOMPARE(document.item(collection, position).value().payloadData(), payloads.at(position));
+    }
+}
+
+// The file stays open with the document: another file put in its place later does not
+// change what the document gives.
+void XmlExchangeTest::readsPayloadsFromTheFileItChecked()
+{
+    const QString fileName = writeFixture(handWrittenFile);
+    const XmlDocument document(fileName);
+    QVERIFY2(document.isValid(), qPrintable(document.lastError()));
+
+    const QString otherName = writeFixture(QByteArray(handWrittenFile).replace("SGVsbG8=", "QUJDREU="));
+    QVERIFY(QFile::remove(fileName));
+    QVERIFY(QFile::rename(otherName, fileName));
+    QCOMPARE(document.item(document.collectionByRemoteId(u"mail"_s), 0).value().payloadData(), "Hello"_ba);
+    QVERIFY(document.isValid());
+}
+
+// A file written over in place after it was read no longer holds its payloads where they
+// were: the document says so and hands out no bytes from elsewhere.
+void XmlExchangeTest::noticesAFileChangedInPlace()
+{
+    const QString fileName = writeFixture(handWrittenFile);
+    const XmlDocument document(fileName);
+    QVERIFY2(document.isValid(), qPrintable(document.lastError()));
+
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray shifted = QByteArray(handWrittenFile).replace("<item", "<item  ");
+    QVERIFY(file.write(shifted) == shifted.size());
+    file.close();
+
+    const std::optional<Item> item = document.item(document.collectionByRemoteId(u"mail"_s), 0);
+    QVERIFY(item && !item->hasPayload());
+    QVERIFY(!document.isValid());
+    QVERIFY2(document.lastError().startsWith(fileName + u" has changed since it was read"_s), qPrintable(document.lastError()));
 }
 
 void XmlExchangeTest::roundTripsPayloads_data()

@@ -1,0 +1,200 @@
+#include "importcommand.h"
+
+#include "collectionresolvejob.h"
+#include "commandregistry.h"
+#include "reporter.h"
+
+#include <collectionjobs.h>
+#include <itemjobs.h>
+#include <vlocalizedstring.h>
+#include <xmldocument.h>
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+namespace {
+[[maybe_unused]] const bool registered =
+    registerCommand(QStringLiteral("import"), vli18nc("info:shell", "Import an XML file"), &makeCommand<ImportCommand>);
+
+// The context a job carries to the slot that receives its result: the remote ID of the
+// file's collection it works for and, for a listing of children, the parent in the store.
+const char ridProperty[] = "rid";
+const char parentProperty[] = "parent";
+}
+
+ImportCommand::ImportCommand(QObject *parent)
+    : AbstractCommand(parent)
+{
+}
+
+ImportCommand::~ImportCommand() = default;
+
+QString ImportCommand::name() const
+{
+    return QStringLiteral("import");
+}
+
+void ImportCommand::defineOptions(QCommandLineParser &parser)
+{
+    addOptionsArgument(parser);
+    addDryRunOption(parser);
+    parser.addPositionalArgument(QStringLiteral("parent"), i18nc("@info:shell", "The parent collection under which to import the file"));
+    parser.addPositionalArgument(QStringLiteral("file"), i18nc("@info:shell", "The file to import"));
+}
+
+AbstractCommand::Error ImportCommand::prepare(QCommandLineParser &parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (!requireArgs(arguments, 1, i18nc("@info:shell", "No parent collection specified"))
+        || !requireArgs(arguments, 2, i18nc("@info:shell", "No import file specified"))) {
+        return BadUsage;
+    }
+    if (!readCommonOptions(parser) || !makeResolveJob(arguments.at(0))) {
+        return BadUsage;
+    }
+    // Read whole before anything is changed, so that a broken file changes nothing.
+    document = std::make_unique<Corvane::XmlDocument>(arguments.at(1));
+    if (!document->isValid()) {
+        Q_EMIT error(i18nc("@info:shell", "Invalid XML file, %1", document->lastError()));
+        return BadUsage;
+    }
+    pendingCollections = document->collections();
+    return Ok;
+}
+
+void ImportCommand::start()
+{
+    connect(resolveJob, &VJob::result, this, &ImportCommand::onParentFetched);
+    resolveJob->start();
+}
+
+void ImportCommand::onParentFetched(VJob *job)
+{
+    if (!jobSucceeded(job, i18nc("@info:shell", "Unable to fetch parent collection, %1", job->errorString()))) {
+        return;
+    }
+    parentCollection = resolveJob->collection();
+    queue(&ImportCommand::processNextCollection);
+}
+
+void ImportCommand::queue(void (ImportCommand::*slot)())
+{
+    QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection);
+}
+
+void ImportCommand::processNextCollection()
+{
+    if (pendingCollections.isEmpty()) {
+        processNextCollectionFromMap();
+        return;
+    }
+    const Corvane::Collection collection = pendingCollections.takeFirst();
+    Reporter::progress(i18nc("@info:shell", "Processing collection '%1'", collection.name()));
+
+    const QString parentRemoteId = collection.parentCollection().remoteId();
+    const Corvane::Collection parent = parentRemoteId.isEmpty() ? parentCollection : collectionMap.value(parentRemoteId);
+    if (!parent.isValid()) {
+        // In a dry run the parent of such a collection was only going to be created.
+        if (!dryRun) {
+            Reporter::warning(i18nc("@info:shell", "Invalid parent for collection with remote ID '%1'", collection.remoteId()));
+        }
+        queue(&ImportCommand::processNextCollection);
+        return;
+    }
+    // A dry run looks too, so that it can tell which collections exist and which it would
+    // create; looking changes nothing.
+    auto *fetchJob = new Corvane::CollectionFetchJob(parent, Corvane::CollectionFetchJob::FirstLevel, this);
+    fetchJob->fetchScope().setListFilter(Corvane::CollectionFetchScope::NoFilter);
+    fetchJob->setProperty(ridProperty, collection.remoteId());
+    fetchJob->setProperty(parentProperty, QVariant::fromValue(parent));
+    connect(fetchJob, &VJob::result, this, &ImportCommand::onChildrenFetched);
+}
+
+void ImportCommand::onChildrenFetched(VJob *job)
+{
+    if (!jobSucceeded(job, i18nc("@info:shell", "Unable to fetch children of parent collection, %1", job->errorString()))) {
+        return;
+    }
+    const QString remoteId = job->property(ridProperty).toString();
+    Corvane::Collection collection = document->collectionByRemoteId(remoteId);
+
+    const Corvane::CollectionList children = static_cast<Corvane::CollectionFetchJob *>(job)->collections();
+    const auto existing = std::find_if(children.cbegin(), children.cend(), [&collection](const Corvane::Collection &child) {
+        return child.name() == collection.name();
+    });
+    if (existing != children.cend()) {
+        Reporter::progress(i18nc("@info:shell", "Collection '%1' already exists", collection.name()));
+        collectionMap.insert(remoteId, *existing);
+        queue(&ImportCommand::processNextCollection);
+        return;
+    }
+
+    Reporter::progress(i18nc("@info:shell", "Creating collection '%1'", collection.name()));
+    collection.setParentCollection(job->property(parentProperty).value<Corvane::Collection>());
+    if (dryRun) {
+        // Not entered into the map: the collections below it have nowhere to go.
+        queue(&ImportCommand::processNextCollection);
+        return;
+    }
+    auto *createJob = new Corvane::CollectionCreateJob(collection, this);
+    createJob->setProperty(ridProperty, remoteId);
+    connect(createJob, &VJob::result, this, &ImportCommand::onCollectionCreated);
+}
+
+void ImportCommand::onCollectionCreated(VJob *job)
+{
+    const QString remoteId = job->property(ridProperty).toString();
+    if (!jobSucceeded(job, i18nc("@info:shell", "Unable to create collection with remote ID '%1'", remoteId))) {
+        return;
+    }
+    collectionMap.insert(remoteId, static_cast<Corvane::CollectionCreateJob *>(job)->collection());
+    queue(&ImportCommand::processNextCollection);
+}
+
+void ImportCommand::processNextCollectionFromMap()
+{
+    if (collectionMap.isEmpty()) {
+        Q_EMIT finished(Ok);
+        return;
+    }
+    // Smallest remote ID first.
+    const auto next = collectionMap.constBegin();
+    currentFileCollection = document->collectionByRemoteId(next.key());
+    currentCollection = next.value();
+    collectionMap.erase(next);
+    Reporter::progress(i18nc("@info:shell", "Processing items for '%1'", currentCollection.name()));
+    nextItemPosition = 0;
+    queue(&ImportCommand::processNextItemFromQueue);
+}
+
+void ImportCommand::processNextItemFromQueue()
+{
+    if (dryRun) {
+        queue(&ImportCommand::processNextCollectionFromMap);
+        return;
+    }
+    // Each item is read from the file, with its payload, only when it is created, so that
+    // one payload is held at a time and no list of the collection's items.
+    const std::optional<Corvane::Item> item = document->item(currentFileCollection, nextItemPosition++);
+    if (!document->isValid()) {
+        Q_EMIT error(i18nc("@info:shell", "Error creating item, %1", document->lastError()));
+        Q_EMIT finished(Failed);
+        return;
+    }
+    if (!item) {
+        queue(&ImportCommand::processNextCollectionFromMap);
+        return;
+    }
+    auto *createJob = new Corvane::ItemCreateJob(*item, currentCollection, this);
+    connect(createJob, &VJob::result, this, &ImportCommand::onItemCreated);
+}
+
+void ImportCommand::onItemCreated(VJob *job)
+{
+    if (!jobSucceeded(job, i18nc("@info:shell", "Error creating item, %1", job->errorString()))) {
+        return;
+    }
+    Reporter::progress(i18nc("@info:shell", "Created item '%1'", static_cast<Corvane::ItemCreateJob *>(job)->item().remoteId()));
+    queue(&ImportCommand::processNextItemFromQueue);
+}
