@@ -107,6 +107,20 @@ bool StoreFixture::moveToResource(qint64 id, const QString &resource)
     return true;
 }
 
+bool StoreFixture::refuseItemChanges()
+{
+    std::optional<QSqlQuery> query = storeStatement(
+        QStringLiteral("CREATE TRIGGER refuse_item_changes BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'item changes are refused'); END"));
+    if (!query) {
+        return false;
+    }
+    if (!query->exec()) {
+        QTest::qFail("cannot make the store refuse item changes", __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
 Corvane::CollectionList StoreFixture::subCollections(const Corvane::Collection &parent)
 {
     auto *job = new Corvane::CollectionFetchJob(parent, Corvane::CollectionFetchJob::FirstLevel);

@@ -31,6 +31,10 @@ Corvane::Item giveItemTheIdOf(const Corvane::Item &item, qint64 id);
 // it too. Returns false after failing the current test.
 bool moveToResource(qint64 id, const QString &resource);
 
+// Makes the store refuse every change of an item from now on, as a store that fails while
+// writing does. Returns false after failing the current test.
+bool refuseItemChanges();
+
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.
