@@ -2,6 +2,7 @@
 
 #include <collectionjobs.h>
 #include <itemjobs.h>
+#include <storage/store.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 bool succeeded(Corvane::Job *job, const char *what)
@@ -18,6 +20,19 @@ bool succeeded(Corvane::Job *job, const char *what)
     }
     QTest::qFail(qPrintable(QLatin1String(what) + QLatin1String(": ") + job->errorString()), __FILE__, __LINE__);
     return false;
+}
+
+// Returns a statement on the store of this process, or fails the current test.
+std::optional<QSqlQuery> storeStatement(const QString &statement)
+{
+    Corvane::Internal::Status status;
+    Corvane::Internal::Store *store = Corvane::Internal::Store::instance(&status);
+    QSqlQuery query(store ? store->database() : QSqlDatabase());
+    if (!store || !query.prepare(statement)) {
+        QTest::qFail(qPrintable(QLatin1String("cannot prepare on the store: ") + statement), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return query;
 }
 }
 
@@ -75,6 +90,35 @@ Corvane::Item StoreFixture::giveItemTheIdOf(const Corvane::Item &item, qint64 id
     Corvane::Item renumberedItem = item;
     renumberedItem.setId(id);
     return renumberedItem;
+}
+
+bool StoreFixture::moveToResource(qint64 id, const QString &resource)
+{
+    std::optional<QSqlQuery> query = storeStatement(QStringLiteral("UPDATE collections SET resource = ? WHERE id = ?"));
+    if (!query) {
+        return false;
+    }
+    query->addBindValue(resource);
+    query->addBindValue(id);
+    if (!query->exec() || query->numRowsAffected() != 1) {
+        QTest::qFail(qPrintable(QStringLiteral("cannot move collection %1 to the resource %2").arg(id).arg(resource)), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+bool StoreFixture::refuseItemChanges()
+{
+    std::optional<QSqlQuery> query = storeStatement(
+        QStringLiteral("CREATE TRIGGER refuse_item_changes BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'item changes are refused'); END"));
+    if (!query) {
+        return false;
+    }
+    if (!query->exec()) {
+        QTest::qFail("cannot make the store refuse item changes", __FILE__, __LINE__);
+        return false;
+    }
+    return true;
 }
 
 Corvane::CollectionList StoreFixture::subCollections(const Corvane::Collection &parent)

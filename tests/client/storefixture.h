@@ -25,6 +25,16 @@ Corvane::Item createItem(const Corvane::Collection &collection,
 // ID, or an invalid item after failing the current test.
 Corvane::Item giveItemTheIdOf(const Corvane::Item &item, qint64 id);
 
+// Gives the collection `id` to the resource `resource`, as collections of other resources than
+// the local one are: the store gives every collection its parent's resource, and the library
+// has no way to create another resource. Collections created below it afterwards belong to
+// it too. Returns false after failing the current test.
+bool moveToResource(qint64 id, const QString &resource);
+
+// Makes the store refuse every change of an item from now on, as a store that fails while
+// writing does. Returns false after failing the current test.
+bool refuseItemChanges();
+
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.

@@ -6,9 +6,7 @@
 #include "sampletree.h"
 
 #include <collectionjobs.h>
-#include <storage/store.h>
 
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -52,22 +50,6 @@ Corvane::Collection fetched(qint64 id)
     return job->collections().first();
 }
 
-// The store gives every collection below the root its parent's resource, and the library
-// has no way to create another resource; a maildir resource is therefore set by hand.
-bool moveToMaildirResource(qint64 id)
-{
-    Corvane::Internal::Status status;
-    Corvane::Internal::Store *store = Corvane::Internal::Store::instance(&status);
-    if (!store) {
-        return false;
-    }
-    QSqlQuery query(store->database());
-    query.prepare(QStringLiteral("UPDATE collections SET resource = ? WHERE id = ?"));
-    query.addBindValue(QStringLiteral("corvane_maildir_resource_0"));
-    query.addBindValue(id);
-    return query.exec() && query.numRowsAffected() == 1;
-}
-
 // Adds to the sample tree:
 //
 //   /Mail          content types for mail
@@ -84,9 +66,7 @@ QHash<QString, qint64> buildTree()
     ids.insert(QStringLiteral("Flat"),
                StoreFixture::createCollection(QStringLiteral("Flat"), Corvane::Collection::root(), {QStringLiteral("message/rfc822")}).id());
     ids.insert(QStringLiteral("Maildir"), StoreFixture::createCollection(QStringLiteral("Maildir")).id());
-    if (!moveToMaildirResource(ids.value(QStringLiteral("Maildir")))) {
-        QTest::qFail("the maildir collection could not be moved to a maildir resource", __FILE__, __LINE__);
-    }
+    StoreFixture::moveToResource(ids.value(QStringLiteral("Maildir")), QStringLiteral("corvane_maildir_resource_0"));
 
     Corvane::Collection archive;
     archive.setName(QStringLiteral("Archive"));
