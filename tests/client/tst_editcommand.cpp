@@ -152,7 +152,7 @@ void EditCommandTest::edit_data()
         << errorLine(QStringLiteral("Cannot read the edited payload back, No such file or directory")) << 2 << QByteArray() << QByteArray();
     QTest::newRow("change refused by the store")
         << words({"{x}"}) << editor << plainFolder << true << QString()
-        << errorLine(QStringLiteral("The store cannot run a statement: item changes are refused Unable to fetch row")) << 2
+        << errorLine(QStringLiteral("The store cannot run a statement: item changes are refused")) << 2
         << QByteArrayLiteral("first\nsecond\n") << QByteArray();
 }
 

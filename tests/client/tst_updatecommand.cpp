@@ -113,7 +113,7 @@ void UpdateCommandTest::update_data()
                                              << errorLine(QStringLiteral("No item with ID {Empty}")) << 2 << QByteArray();
     QTest::newRow("change refused by the store")
         << words({"{h}", "new.txt"}) << true << QString()
-        << errorLine(QStringLiteral("The store cannot run a statement: item changes are refused Unable to fetch row")) << 2 << QByteArray();
+        << errorLine(QStringLiteral("The store cannot run a statement: item changes are refused")) << 2 << QByteArray();
 }
 
 void UpdateCommandTest::update()
