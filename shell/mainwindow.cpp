@@ -3,6 +3,7 @@
 #include "introductionwebenginepage.h"
 #include "introductionwebengineview.h"
 #include "prefs.h"
+#include "settings/velmoraconfiguredialog.h"
 #include "sidepane/iconsidepane.h"
 #include "velmora_debug.h"
 
@@ -244,6 +245,12 @@ void MainWindow::setupActions()
     actionCollection()->addAction(u"action_new"_s, m_newActions);
     VActionCollection::setDefaultShortcuts(m_newActions, QKeySequence::keyBindings(QKeySequence::New));
     connect(m_newActions, &QAction::triggered, this, &MainWindow::slotNewClicked);
+
+    auto *configure = new QAction(QIcon::fromTheme(u"configure"_s), i18nc("@action:inmenu", "Configure Velmora..."), this);
+    actionCollection()->addAction(u"settings_configure_velmora"_s, configure);
+    configure->setWhatsThis(i18nc("@info:whatsthis", "You will be presented with a dialog where you can configure Velmora."));
+    setHelpText(configure, i18nc("@info:status", "Configure Velmora"));
+    connect(configure, &QAction::triggered, this, &MainWindow::slotPreferences);
 
     auto *introduction = new QAction(QIcon::fromTheme(u"velmora"_s), i18nc("@action:inmenu", "&Velmora Introduction"), this);
     actionCollection()->addAction(u"help_introduction"_s, introduction);
@@ -683,6 +690,48 @@ void MainWindow::updateConfig()
     qCDebug(VELMORA_LOG) << "Applying the settings again";
     saveSettings();
     loadSettings();
+}
+
+void MainWindow::slotPreferences()
+{
+    auto *dialog = findChild<VelmoraConfigureDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        dialog = new VelmoraConfigureDialog(this);
+        connect(dialog, &VelmoraVCMultiDialog::configCommitted, this, [this](const QString &componentName) {
+            // The shell's own settings; the plugins follow their settings themselves.
+            if (componentName == u"vcm_velmora") {
+                updateConfig();
+            }
+        });
+
+        const QList<VPluginMetaData> shellModule = VPluginMetaData::findPlugins(u"pim6/vcms/velmora"_s, [](const VPluginMetaData &metaData) {
+            return metaData.pluginId() == u"vcm_velmora";
+        });
+        if (shellModule.isEmpty()) {
+            qCWarning(VELMORA_LOG) << "The shell's configuration module vcm_velmora is not installed";
+        } else {
+            dialog->addModulePage(shellModule.constFirst());
+        }
+
+        const auto weightLessThan = [](const VPluginMetaData &left, const VPluginMetaData &right) {
+            return left.rawData().value(u"X-ZUQ-Weight"_s).toInt(0) < right.rawData().value(u"X-ZUQ-Weight"_s).toInt(0);
+        };
+        // A copy: the order of the pages is no reason to change the order plugins load in.
+        QList<VPluginMetaData> components = m_pluginMetaData;
+        std::stable_sort(components.begin(), components.end(), weightLessThan);
+        for (const VPluginMetaData &component : std::as_const(components)) {
+            const QString moduleNamespace = component.value(u"X-ZUQ-ConfigModuleNamespace"_s);
+            if (moduleNamespace.isEmpty()) {
+                continue;
+            }
+            QList<VPluginMetaData> modules = VPluginMetaData::findPlugins(moduleNamespace);
+            std::stable_sort(modules.begin(), modules.end(), weightLessThan);
+            dialog->registerPluginModules(component, modules);
+        }
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void MainWindow::readProperties(const VConfigGroup &config)

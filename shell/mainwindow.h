@@ -84,6 +84,8 @@ protected Q_SLOTS:
     void slotNewClicked();
     void slotShowStatusMsg(const QString &message);
     void slotShowIntroduction();
+    // Opens the configuration dialog, made on first use and kept while the window lives.
+    void slotPreferences();
 
 protected:
     bool queryClose() override;

@@ -1,6 +1,7 @@
 #include "notespart.h"
 
 #include "notesfile.h"
+#include "notessettings.h"
 
 #include <vactioncollection.h>
 
@@ -53,6 +54,11 @@ NotesPart::NotesPart(QObject *parent)
     splitter->setSizes({1, 2});
     splitter->setStretchFactor(1, 1);
     m_editor->setAcceptRichText(false);
+    // In the font of the settings, and in a new one as soon as the settings page saves it.
+    m_editor->setFont(NotesSettings::self()->editorFont());
+    connect(NotesSettings::self(), &VConfigSkeleton::configChanged, m_editor, [this] {
+        m_editor->setFont(NotesSettings::self()->editorFont());
+    });
     m_editor->setPlaceholderText(tr("Select a note or create one with New Note."));
     setWidget(splitter);
 

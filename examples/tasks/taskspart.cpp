@@ -1,5 +1,7 @@
 #include "taskspart.h"
 
+#include "taskssettings.h"
+
 #include <vactioncollection.h>
 
 #include <QAction>
@@ -18,6 +20,13 @@ TasksPart::TasksPart(QObject *parent)
     auto *removeCompleted = new QAction(QIcon::fromTheme(u"edit-clear-history"_s), tr("&Remove Completed Tasks"), this);
     actionCollection()->addAction(u"tasks_remove_completed"_s, removeCompleted);
     connect(removeCompleted, &QAction::triggered, this, &TasksPart::removeCompleted);
+
+    connect(m_list, &QListWidget::itemChanged, this, &TasksPart::showCompletion);
+    connect(TasksSettings::self(), &VConfigSkeleton::configChanged, this, [this] {
+        for (int row = 0; row < m_list->count(); ++row) {
+            showCompletion(m_list->item(row));
+        }
+    });
 
     setXMLFile(u"taskspart.rc"_s);
 }
@@ -39,4 +48,12 @@ void TasksPart::removeCompleted()
             delete m_list->takeItem(row);
         }
     }
+}
+
+void TasksPart::showCompletion(QListWidgetItem *item)
+{
+    QFont font = item->font();
+    font.setStrikeOut(TasksSettings::self()->strikeOutCompleted() && item->checkState() == Qt::Checked);
+    // An unchanged font changes nothing, so the item does not report a change again.
+    item->setFont(font);
 }

@@ -3,6 +3,7 @@
 #include <vpart.h>
 
 class QListWidget;
+class QListWidgetItem;
 
 // A to-do list: tasks are ticked off in place and cleared away together. The list lives as
 // long as the window.
@@ -18,6 +19,8 @@ public:
 
 private:
     void removeCompleted();
+    // Strikes the task through when it is completed and the settings ask for it.
+    static void showCompletion(QListWidgetItem *item);
 
     QListWidget *const m_list;
 };

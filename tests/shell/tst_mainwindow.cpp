@@ -5,9 +5,12 @@
 // The window runs real test plugins from the test plugin folder (see plugins/): Alpha (weight
 // 300), Beta (100), Hidden (50, no side-bar entry), Gamma (200, off by default), Preload
 // (400, off by default, asks to be selected at start) and three plugins of interface versions
-// the shell does not speak. Settings live in memory for the whole process (the shell reads
-// them once), so every test starts from the defaults.
+// the shell does not speak. Alpha has the configuration modules "General" (weight 10) and
+// "Advanced" (20), Gamma the module "Overview", Beta a module namespace with none; the shell's
+// own module "vcm_velmora" is a test module as well (see modules/). Settings live in memory
+// for the whole process (the shell reads them once), so every test starts from the defaults.
 
+#include "settingstesting.h"
 #include "webenginetesting.h"
 
 #include <broadcaststatus.h>
@@ -15,6 +18,7 @@
 #include <plugin.h>
 #include <vaboutdata.h>
 #include <prefs.h>
+#include <settings/velmoraconfiguredialog.h>
 #include <vactioncollection.h>
 #include <vactionmenu.h>
 #include <vconfig.h>
@@ -219,6 +223,9 @@ private Q_SLOTS:
     void fullScreenCornerButton();
     void statusMessagesReachTheLabel();
     void sessionBusSelectsPlugins();
+    void configureOpensOneDialogForEveryComponent();
+    void appliedShellSettingsReachTheWindow_data();
+    void appliedShellSettingsReachTheWindow();
 
 private:
     std::unique_ptr<TestWindow> m_window;
@@ -893,6 +900,83 @@ void TestMainWindow::sessionBusSelectsPlugins()
     QVERIFY(xml.value().contains(u"<method name=\"selectPlugin\">"_s));
     QVERIFY(!xml.value().contains(u"updateConfig"_s));
     QVERIFY(!xml.value().contains(u"slotQuit"_s));
+}
+
+void TestMainWindow::configureOpensOneDialogForEveryComponent()
+{
+    using namespace SettingsTesting;
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    const QTemporaryDir folder;
+    VConfig session(folder.filePath(u"session"_s));
+    VConfigGroup before = session.group(u"Before"_s);
+    m_window->saveProperties(before);
+    QAction *configure = m_window->actionCollection()->action(u"settings_configure_velmora"_s);
+    QVERIFY(configure);
+    QCOMPARE(configure->text(), u"Configure Velmora..."_s);
+    QCOMPARE(configure->statusTip(), u"Configure Velmora"_s);
+    QCOMPARE(configure->toolTip(), u"Configure Velmora"_s);
+    QCOMPARE(configure->whatsThis(), u"You will be presented with a dialog where you can configure Velmora."_s);
+
+    configure->trigger();
+
+    auto *dialog = m_window->findChild<Velmora::VelmoraConfigureDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), m_window.get());
+    // The shell's page, then the components by weight, disabled Gamma included; Beta has no
+    // modules, Hidden and Preload declare none.
+    QCOMPARE(pageNames(*dialog), (QStringList{u"Velmora"_s, u"Beta"_s, u"Gamma"_s, u"Alpha"_s}));
+    QCOMPARE(pageNames(*dialog, page(*dialog, u"Alpha"_s)), (QStringList{u"General"_s, u"Advanced"_s}));
+    QCOMPARE(pageNames(*dialog, page(*dialog, u"Gamma"_s)), QStringList{u"Overview"_s});
+    QCOMPARE(pageNames(*dialog, page(*dialog, u"Beta"_s)), QStringList());
+    QCOMPARE(dialog->currentPage()->name(), u"Velmora"_s);
+
+    // Ordering the pages leaves the order of the window's plugins alone.
+    VConfigGroup after = session.group(u"After"_s);
+    m_window->saveProperties(after);
+    QCOMPARE(after.readEntry(u"ActivePlugins"_s, QStringList()), before.readEntry(u"ActivePlugins"_s, QStringList()));
+
+    // Once made, the dialog is shown again, with its pages as they were.
+    dialog->close();
+    configure->trigger();
+    QCOMPARE(m_window->findChildren<Velmora::VelmoraConfigureDialog *>().size(), 1);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(pageNames(*dialog), (QStringList{u"Velmora"_s, u"Beta"_s, u"Gamma"_s, u"Alpha"_s}));
+}
+
+void TestMainWindow::appliedShellSettingsReachTheWindow_data()
+{
+    QTest::addColumn<QString>("moduleId");
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("the shell's module") << u"vcm_velmora"_s << true;
+    QTest::newRow("a plugin's module") << u"velmoratest_alpha_general"_s << false;
+}
+
+void TestMainWindow::appliedShellSettingsReachTheWindow()
+{
+    using namespace SettingsTesting;
+    QFETCH(QString, moduleId);
+    QFETCH(bool, applied);
+    Prefs::setActivePlugin(betaId);
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    m_window->actionCollection()->action(u"settings_configure_velmora"_s)->trigger();
+    auto *dialog = m_window->findChild<Velmora::VelmoraConfigureDialog *>();
+    dialog->setCurrentPage(page(*dialog, moduleId == u"vcm_velmora" ? u"Velmora"_s : u"General"_s));
+    const int selections = hookCount(*m_window, betaId, "aboutToSelectCount");
+    // What the shell's module would have stored: the side bar hidden.
+    Prefs::setSideBarOpen(false);
+    QVERIFY(splitter(*m_window)->sizes().at(0) > 0);
+
+    module(*dialog, moduleId)->setNeedsSave(true);
+    dialog->buttonBox()->button(QDialogButtonBox::Apply)->click();
+
+    QCOMPARE(module(*dialog, moduleId)->property("saveCount").toInt(), 1);
+    // The window applied its settings again: the side bar went, the active plugin was selected.
+    QCOMPARE(splitter(*m_window)->sizes().at(0) == 0, applied);
+    QCOMPARE(hookCount(*m_window, betaId, "aboutToSelectCount"), selections + (applied ? 1 : 0));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -116,7 +116,11 @@ bool VConfigSkeleton::save()
     for (const NamedItem &named : m_items) {
         named.item->writeConfig(m_config.get());
     }
-    return m_config->sync();
+    if (!m_config->sync()) {
+        return false;
+    }
+    Q_EMIT configChanged();
+    return true;
 }
 
 void VConfigSkeleton::setDefaults()

@@ -69,6 +69,7 @@ public:
     }
 
     T value() const { return m_reference; }
+    T defaultValue() const { return m_default; }
     // Changes the value whether or not the file marks the entry immutable; the configuration
     // still refuses to store an immutable entry.
     void setValue(const T &value) { m_reference = value; }
@@ -159,7 +160,8 @@ public:
     void read();
     // Reads the file again, then sets every item from it.
     void load();
-    // Stores the items that changed and writes the file. Returns false when it could not be written.
+    // Stores the items that changed and writes the file, then emits configChanged. Returns
+    // false (without the signal) when the file could not be written.
     bool save();
     // Sets every item to its default.
     void setDefaults();
@@ -169,6 +171,10 @@ public:
 
     VConfig *config() const;
     VSharedConfig::Ptr sharedConfig() const;
+
+Q_SIGNALS:
+    // Emitted after save() wrote the settings, so that whoever shows them can follow at once.
+    void configChanged();
 
 private:
     struct NamedItem {

@@ -5,6 +5,8 @@
 
 #include <vconfigskeleton.h>
 
+#include <QSignalSpy>
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void readsStoredValues_data();
     void readsStoredValues();
     void saveWritesOnlyChangedValues();
+    void saveAnnouncesWrittenSettings();
     void loadReadsFileAgain();
     void showsAndRestoresDefaults();
     void immutableItemsKeepStoredValues();
@@ -193,6 +196,28 @@ void TestVConfigSkeleton::saveWritesOnlyChangedValues()
     QCOMPARE(inodeOf(file()), inode);
 }
 
+void TestVConfigSkeleton::saveAnnouncesWrittenSettings()
+{
+    TestSettings settings;
+    settings.read();
+    QSignalSpy changed(&settings, &VConfigSkeleton::configChanged);
+
+    settings.iconSize = 48;
+    QVERIFY(settings.save());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(readFile(file()), QByteArray("[View]\nSidePaneIconSize=48\n"));
+
+    // A file that cannot be written: nothing changed for whoever follows the settings.
+    writeFile(m_home->path(u"blocked"_s), "a file where the folder would be");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path(u"blocked"_s)));
+    TestSettings blocked;
+    blocked.read();
+    QSignalSpy blockedChanged(&blocked, &VConfigSkeleton::configChanged);
+    blocked.iconSize = 16;
+    QVERIFY(!blocked.save());
+    QCOMPARE(blockedChanged.size(), 0);
+}
+
 void TestVConfigSkeleton::loadReadsFileAgain()
 {
     writeFile(file(), "[View]\nActivePlugin=mail\n");
@@ -214,6 +239,9 @@ void TestVConfigSkeleton::showsAndRestoresDefaults()
     settings.read();
     const Values stored{u"mail"_s, true, 16, {1}, {}, 2.0};
     QCOMPARE(Values::of(settings), stored);
+
+    QCOMPARE(settings.iconSizeItem->defaultValue(), 32);
+    QCOMPARE(settings.zoomItem->defaultValue(), 1.0);
 
     QCOMPARE(settings.useDefaults(true), false);
     QCOMPARE(Values::of(settings), defaults);

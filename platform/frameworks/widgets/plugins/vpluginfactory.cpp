@@ -41,8 +41,15 @@ VPluginFactory *VPluginFactory::loadFactory(const VPluginMetaData &metaData, QSt
     if (!factory) {
         *errorText = tr("The plugin %1 has no plugin factory as its root object.")
                          .arg(metaData.fileName());
+        return nullptr;
     }
+    factory->m_metaData = metaData;
     return factory;
+}
+
+VPluginMetaData VPluginFactory::metaData() const
+{
+    return m_metaData;
 }
 
 QString VPluginFactory::noObjectText(const VPluginMetaData &metaData, const char *iface)

@@ -68,7 +68,13 @@ protected:
     // True when metaObject describes the class named iface or one derived from it.
     static bool providesInterface(const QMetaObject &metaObject, const char *iface);
 
+    // The metadata entry that the object create() is making was asked for by. Several
+    // entries can name one library, so the factory learns it anew before each create().
+    VPluginMetaData metaData() const;
+
 private:
     static VPluginFactory *loadFactory(const VPluginMetaData &metaData, QString *errorText);
     static QString noObjectText(const VPluginMetaData &metaData, const char *iface);
+
+    VPluginMetaData m_metaData;
 };

@@ -77,6 +77,11 @@ QString VPluginMetaData::name() const
     return value(QStringLiteral("Name"));
 }
 
+QString VPluginMetaData::description() const
+{
+    return value(QStringLiteral("Description"));
+}
+
 QString VPluginMetaData::iconName() const
 {
     return value(QStringLiteral("Icon"));

@@ -13,8 +13,9 @@
 // the metadata never loads the plugin's library: a broken plugin can still be listed, and
 // listing many plugins costs no library loads. VPluginFactory creates a plugin's objects.
 //
-// The keys of the metadata object that this class interprets are "Id", "Name", "Icon" and
-// "EnabledByDefault"; every other key is the caller's, read with value() or rawData().
+// The keys of the metadata object that this class interprets are "Id", "Name", "Description",
+// "Icon" and "EnabledByDefault"; every other key is the caller's, read with value() or
+// rawData().
 class VPluginMetaData
 {
 public:
@@ -37,6 +38,8 @@ public:
     QString pluginId() const;
     // The "Name" string; empty when absent.
     QString name() const;
+    // The "Description" string, a sentence saying what the plugin does; empty when absent.
+    QString description() const;
     // The "Icon" string, an icon-theme name; empty when absent.
     QString iconName() const;
     // The absolute path of the plugin's library.

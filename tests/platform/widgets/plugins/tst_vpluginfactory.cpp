@@ -56,13 +56,16 @@ void VPluginFactoryTest::createsPluginObject()
     QFETCH(QString, greeting);
 
     QObject parent;
-    const auto result =
-        VPluginFactory::instantiatePlugin<TestGreeter>(builtEntry(id), &parent, args);
+    const VPluginMetaData entry = builtEntry(id);
+    const auto result = VPluginFactory::instantiatePlugin<TestGreeter>(entry, &parent, args);
     QVERIFY2(result, qPrintable(result.errorText));
     QVERIFY(result.errorText.isEmpty());
     QCOMPARE(result.plugin->greeting(), greeting);
     QCOMPARE(result.plugin->parent(), &parent);
     QCOMPARE(result.plugin->arguments(), args);
+    // The factory knew the entry it was asked for (the test factories name their objects
+    // after it).
+    QCOMPARE(result.plugin->objectName(), entry.name());
 }
 
 void VPluginFactoryTest::eachCallCreatesNewObject()

@@ -71,17 +71,19 @@ void VPluginMetaDataTest::readsOwnKeys_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<bool>("enabledByDefault");
 
-    QTest::newRow("all keys given") << "alpha" << "alpha" << "Alpha" << "alpha-icon" << true;
+    QTest::newRow("all keys given") << "alpha" << "alpha" << "Alpha" << "The first test plugin"
+                                    << "alpha-icon" << true;
     // beta's metadata is an empty object: the id comes from its file name.
-    QTest::newRow("no keys: defaults") << "beta" << "beta" << "" << "" << false;
-    // gamma stores "true" as a string and the icon as a number.
+    QTest::newRow("no keys: defaults") << "beta" << "beta" << "" << "" << "" << false;
+    // gamma stores "true" as a string, the icon as a number and the description as a list.
     QTest::newRow("keys of the wrong type: defaults") << "gamma" << "gamma" << "Gamma" << ""
-                                                      << false;
+                                                      << "" << false;
     QTest::newRow("library that cannot load is still listed")
-        << "broken" << "broken" << "Broken" << "" << true;
+        << "broken" << "broken" << "Broken" << "" << "" << true;
 }
 
 void VPluginMetaDataTest::readsOwnKeys()
@@ -89,6 +91,7 @@ void VPluginMetaDataTest::readsOwnKeys()
     QFETCH(QString, id);
     QFETCH(QString, file);
     QFETCH(QString, name);
+    QFETCH(QString, description);
     QFETCH(QString, icon);
     QFETCH(bool, enabledByDefault);
 
@@ -97,6 +100,7 @@ void VPluginMetaDataTest::readsOwnKeys()
     QCOMPARE(entry.pluginId(), id);
     QCOMPARE(entry.fileName(), builtPlugin(file));
     QCOMPARE(entry.name(), name);
+    QCOMPARE(entry.description(), description);
     QCOMPARE(entry.iconName(), icon);
     QCOMPARE(entry.isEnabledByDefault(), enabledByDefault);
 }
