@@ -77,6 +77,24 @@ Corvane::Item StoreFixture::giveItemTheIdOf(const Corvane::Item &item, qint64 id
     return renumberedItem;
 }
 
+void StoreFixture::continueIdsFrom(qint64 next)
+{
+    const QString connectionName = QStringLiteral("sequence");
+    bool changed = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite"));
+        QSqlQuery query(database);
+        changed = database.open() && query.prepare(QStringLiteral("UPDATE sequences SET next_value = ? WHERE name = 'entity_ids'"));
+        query.addBindValue(next);
+        changed = changed && query.exec() && query.numRowsAffected() == 1;
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    if (!changed) {
+        QTest::qFail("cannot set the next ID in the store file", __FILE__, __LINE__);
+    }
+}
+
 Corvane::CollectionList StoreFixture::subCollections(const Corvane::Collection &parent)
 {
     auto *job = new Corvane::CollectionFetchJob(parent, Corvane::CollectionFetchJob::FirstLevel);

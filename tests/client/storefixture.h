@@ -25,6 +25,11 @@ Corvane::Item createItem(const Corvane::Collection &collection,
 // ID, or an invalid item after failing the current test.
 Corvane::Item giveItemTheIdOf(const Corvane::Item &item, qint64 id);
 
+// Makes the store hand out IDs from `next` on, for collections and items created afterwards,
+// as a store that has been in use for long may have them. Fails the current test when the
+// store file cannot be changed.
+void continueIdsFrom(qint64 next);
+
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.
