@@ -121,6 +121,18 @@ bool StoreFixture::refuseItemChanges()
     return true;
 }
 
+void StoreFixture::continueIdsFrom(qint64 next)
+{
+    std::optional<QSqlQuery> query = storeStatement(QStringLiteral("UPDATE sequences SET next_value = ? WHERE name = 'entity_ids'"));
+    if (!query) {
+        return;
+    }
+    query->addBindValue(next);
+    if (!query->exec() || query->numRowsAffected() != 1) {
+        QTest::qFail("cannot set the next ID in the store file", __FILE__, __LINE__);
+    }
+}
+
 Corvane::CollectionList StoreFixture::subCollections(const Corvane::Collection &parent)
 {
     auto *job = new Corvane::CollectionFetchJob(parent, Corvane::CollectionFetchJob::FirstLevel);

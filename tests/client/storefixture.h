@@ -35,6 +35,11 @@ bool moveToResource(qint64 id, const QString &resource);
 // writing does. Returns false after failing the current test.
 bool refuseItemChanges();
 
+// Makes the store hand out IDs from `next` on, for collections and items created afterwards,
+// as a store that has been in use for long may have them. Fails the current test when the
+// store file cannot be changed.
+void continueIdsFrom(qint64 next);
+
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.

@@ -1,0 +1,396 @@
+#include "folderscommand.h"
+
+#include "clientdebug.h"
+#include "commandregistry.h"
+#include "folderconfigrewriter.h"
+#include "reporter.h"
+
+#include <servermanager.h>
+#include <vlocalizedstring.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+[[maybe_unused]] const bool registered =
+    registerCommand(QStringLiteral("folders"), vli18nc("info:shell", "Save, check or restore Corvane folder IDs"), &makeCommand<FoldersCommand>);
+
+const QString savedListName = QStringLiteral("savedfolders.dat");
+const QString currentListName = QStringLiteral("currentfolders.dat");
+
+// How long restore waits for the server to stop before it gives up, changing nothing. The
+// environment may shorten it, so that tests need not wait a minute.
+constexpr int defaultServerStopSeconds = 60;
+const char serverStopVariable[] = "CORVANECLIENT_SERVER_STOP_TIMEOUT";
+
+int serverStopSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue(serverStopVariable, &ok);
+    return ok && seconds >= 0 ? seconds : defaultServerStopSeconds;
+}
+
+// Pauses for `milliseconds` while events go on being handled.
+void waitFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Replaces `target` with the contents of `source` in one step: the new contents go to a
+// temporary file beside the target, which is renamed over it only once complete, so that a
+// failure at any point leaves the old file whole.
+bool replaceWithCopy(const QString &source, const QString &target)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(64 * 1024);
+        if (chunk.isEmpty() && input.error() != QFile::NoError) {
+            output.cancelWriting();
+            break;
+        }
+        if (output.write(chunk) != chunk.size()) {
+            output.cancelWriting();
+            break;
+        }
+    }
+    return output.commit();
+}
+}
+
+FoldersCommand::FoldersCommand(QObject *parent)
+    : CollectionListCommand(parent)
+{
+}
+
+FoldersCommand::~FoldersCommand() = default;
+
+QString FoldersCommand::name() const
+{
+    return QStringLiteral("folders");
+}
+
+void FoldersCommand::defineOptions(QCommandLineParser &parser)
+{
+    addOptionsArgument(parser);
+    parser.addOption(QCommandLineOption({QStringLiteral("b"), QStringLiteral("backup")}, i18nc("@info:shell", "Save current folder ID assignments")));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("c"), QStringLiteral("check")}, i18nc("@info:shell", "Check current against saved folder ID assignments")));
+    parser.addOption(QCommandLineOption({QStringLiteral("r"), QStringLiteral("restore")},
+                                        i18nc("@info:shell", "Restore configuration files with changed folder ID assignments")));
+    addDryRunOption(parser);
+}
+
+AbstractCommand::Error FoldersCommand::prepare(QCommandLineParser &parser)
+{
+    if (!readCommonOptions(parser)) {
+        return BadUsage;
+    }
+    const std::pair<const char *, Mode> modeOptions[] = {{"backup", Backup}, {"check", Check}, {"restore", Restore}};
+    int modesGiven = 0;
+    for (const auto &[option, mode] : modeOptions) {
+        if (parser.isSet(QLatin1String(option))) {
+            m_mode = mode;
+            ++modesGiven;
+        }
+    }
+    if (modesGiven == 0) {
+        reportUsageError(i18nc("@info:shell", "One of the 'backup', 'check' or 'restore' options must be specified"));
+        return BadUsage;
+    }
+    if (modesGiven > 1) {
+        reportUsageError(i18nc("@info:shell", "Only one of the 'backup', 'check' or 'restore' options may be specified"));
+        return BadUsage;
+    }
+    return Ok;
+}
+
+void FoldersCommand::start()
+{
+    m_rewriter = std::make_unique<FolderConfigRewriter>();
+    if (m_mode == Restore) {
+        if (!dryRun && !dangerousAllowed()) {
+            Q_EMIT finished(Failed);
+            return;
+        }
+        restore();
+        return;
+    }
+    if (m_mode == Check && !readSavedFolders()) {
+        return;
+    }
+    fetchCollections(Corvane::CollectionFetchJob::Recursive);
+}
+
+bool FoldersCommand::readSavedFolders()
+{
+    const QString fileName = saveFilePath(savedListName, false);
+    if (fileName.isEmpty()) {
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Q_EMIT error(i18nc("@info:shell", "Cannot read saved list from '%1'", fileName));
+        Q_EMIT error(i18nc("@info:shell", "Run '%1 %2 --backup' first", QCoreApplication::applicationName(), name()));
+        Q_EMIT finished(Failed);
+        return false;
+    }
+    qCDebug(CORVANECLIENT_LOG) << "check from" << fileName;
+    Reporter::progress(i18nc("@info:shell", "Reading saved folder paths from '%1'", fileName));
+    static const QRegularExpression lineExpression(QStringLiteral("^(\\d+)\\s+(.+)$"));
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    QString line;
+    // Lines that do not read as an ID and a path (a cut-off end, damage) are skipped.
+    while (stream.readLineInto(&line)) {
+        const QRegularExpressionMatch match = lineExpression.match(line);
+        if (match.hasMatch()) {
+            m_savedPaths.insert(match.capturedView(1).toULongLong(), match.captured(2));
+        }
+    }
+    Reporter::info(i18nc("@info:shell", "Read %1 saved collection paths", m_savedPaths.size()));
+    return true;
+}
+
+void FoldersCommand::onCollectionsListed()
+{
+    Reporter::info(i18nc("@info:shell", "Found %1 current Corvane collections", collections().size()));
+    buildCollectionPaths();
+    if (m_mode == Backup) {
+        if (writeFolderList(savedListName, vli18nc("@info:shell", "Cannot save backup list to '%1'"))) {
+            Q_EMIT finished(Ok);
+        }
+        return;
+    }
+    if (writeFolderList(currentListName, vli18nc("@info:shell", "Cannot write current list to '%1'"))) {
+        compareIds();
+    }
+}
+
+bool FoldersCommand::writeFolderList(const QString &fileName, const VLocalizedString &openError)
+{
+    const QString path = saveFilePath(fileName, true);
+    if (path.isEmpty()) {
+        return false;
+    }
+    qCDebug(CORVANECLIENT_LOG) << (m_mode == Backup ? "backup to" : "current to") << path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        Q_EMIT error(openError.subs(path).toString());
+        Q_EMIT finished(Failed);
+        return false;
+    }
+    Reporter::progress(i18nc("@info:shell", "Saving folder paths to '%1'", path));
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    const QMap<Corvane::Collection::Id, QString> &paths = collectionPaths();
+    for (auto entry = paths.cbegin(); entry != paths.cend(); ++entry) {
+        // An ID longer than its column is kept whole; the two spaces always follow.
+        stream << QString::number(entry.key()).leftJustified(15) << QLatin1String("  ") << entry.value() << '\n';
+    }
+    stream.flush();
+    // A list that did not reach the disk whole must not pass for one.
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        Q_EMIT error(openError.subs(path).toString());
+        Q_EMIT finished(Failed);
+        return false;
+    }
+    Reporter::info(i18nc("@info:shell", "Saved %1 collection folder paths", paths.size()));
+    return true;
+}
+
+void FoldersCommand::compareIds()
+{
+    QStringList savedPaths = m_savedPaths.values();
+    std::sort(savedPaths.begin(), savedPaths.end());
+    const QMap<Corvane::Collection::Id, QString> &currentPaths = collectionPaths();
+
+    int changes = 0;
+    for (const QString &path : std::as_const(savedPaths)) {
+        const quint64 oldId = std::find(m_savedPaths.cbegin(), m_savedPaths.cend(), path).key();
+        const auto current = currentPaths.constFind(Corvane::Collection::Id(oldId));
+        if (oldId <= quint64(std::numeric_limits<Corvane::Collection::Id>::max()) && current != currentPaths.cend() && *current == path) {
+            continue;
+        }
+        ++changes;
+        const auto moved = std::find(currentPaths.cbegin(), currentPaths.cend(), path);
+        const quint64 newId = moved == currentPaths.cend() ? 0 : quint64(moved.key());
+        m_changedIds.insert(oldId, newId);
+        if (newId != 0) {
+            Reporter::notice(i18nc("@info:shell", "Folder \"%1\" changed ID from %2 to %3", path, oldId, newId));
+        } else {
+            Reporter::warning(i18nc("@info:shell", "Folder \"%1\" was ID %2 but is no longer present", path, oldId));
+        }
+    }
+
+    if (changes == 0) {
+        Reporter::success(i18nc("@info:shell", "No folder IDs have changed"));
+        Q_EMIT finished(Ok);
+        return;
+    }
+    Reporter::notice(i18nc("@info:shell", "%1 folder IDs have changed", changes));
+    checkConfigFiles();
+}
+
+QStringList FoldersCommand::findConfigFiles()
+{
+    QString errorText;
+    const QStringList files = m_rewriter->findConfigFiles(&errorText);
+    if (files.isEmpty()) {
+        Q_EMIT error(errorText);
+        Q_EMIT finished(Failed);
+    }
+    return files;
+}
+
+void FoldersCommand::checkConfigFiles()
+{
+    const QStringList files = findConfigFiles();
+    if (files.isEmpty()) {
+        return;
+    }
+    // The copies written next must be newer than the current list, also where the file
+    // system keeps modification times in whole seconds.
+    waitFor(1000);
+    const FolderConfigRewriter::Totals totals = m_rewriter->writeNewCopies(files, m_changedIds, m_savedPaths);
+    if (totals.groupRenames + totals.changedValues > 0) {
+        Reporter::notice(i18nc("@info:shell",
+                               "Configuration changes are required (%1 group renames and %2 settings changes)",
+                               totals.groupRenames,
+                               totals.changedValues));
+        Reporter::instruction(i18nc("@info:shell",
+                                    "Quit all running PIM applications and stop the Corvane server, then<nl/>execute the command:<nl/><bcode>  %1 %2 "
+                                    "--restore</bcode><nl/>to implement the changes.",
+                                    QCoreApplication::applicationName(),
+                                    name()));
+    } else {
+        Reporter::success(i18nc("@info:shell", "No configuration changes are required"));
+    }
+    Q_EMIT finished(Ok);
+}
+
+void FoldersCommand::restore()
+{
+    const QStringList configFiles = findConfigFiles();
+    if (configFiles.isEmpty()) {
+        return;
+    }
+    if (!restoreFilesReady(configFiles)) {
+        Q_EMIT error(i18nc("@info:shell", "Run '%1 %2 --check' first", QCoreApplication::applicationName(), name()));
+        Q_EMIT finished(Failed);
+        return;
+    }
+    if (!dryRun && !stopServer()) {
+        Q_EMIT finished(Failed);
+        return;
+    }
+    replaceConfigFiles(configFiles);
+    Reporter::success(i18nc("@info:shell", "Restore finished"));
+    Q_EMIT finished(Ok);
+}
+
+bool FoldersCommand::restoreFilesReady(const QStringList &configFiles)
+{
+    const QString savedList = saveFilePath(savedListName, false);
+    const QString currentList = saveFilePath(currentListName, false);
+    if (savedList.isEmpty() || currentList.isEmpty()) {
+        return false;
+    }
+    const QFileInfo saved(savedList);
+    if (!saved.exists()) {
+        Q_EMIT error(i18nc("@info:shell", "Saved folder list '%1' does not exist", saved.absoluteFilePath()));
+        return false;
+    }
+    const QFileInfo current(currentList);
+    if (!current.exists()) {
+        Q_EMIT error(i18nc("@info:shell", "Current folder list '%1' does not exist", current.absoluteFilePath()));
+        return false;
+    }
+    if (current.lastModified() < saved.lastModified()) {
+        Q_EMIT error(i18nc("@info:shell",
+                           "Current folder list '%1' is older than saved folder list '%2'",
+                           current.absoluteFilePath(),
+                           saved.absoluteFilePath()));
+        return false;
+    }
+    bool ready = true;
+    for (const QString &file : configFiles) {
+        const QFileInfo newCopy(FolderConfigRewriter::newCopyName(file));
+        if (!newCopy.exists() || newCopy.lastModified() < current.lastModified()) {
+            Q_EMIT error(i18nc("@info:shell",
+                               "New configuration file '%1' does not exist, or is older than folder list '%2'",
+                               newCopy.absoluteFilePath(),
+                               current.absoluteFilePath()));
+            ready = false;
+        }
+    }
+    return ready;
+}
+
+bool FoldersCommand::stopServer()
+{
+    Reporter::progress(i18nc("@info:shell", "Checking whether the Corvane server is running..."));
+    if (Corvane::ServerManager::state() != Corvane::ServerManager::NotRunning) {
+        Reporter::notice(i18nc("@info:shell", "Shutting down Corvane server"));
+        Corvane::ServerManager::stop();
+        // The files must not change under a server that still runs: past the bound the
+        // restore gives up with every file as it was.
+        const int seconds = serverStopSeconds();
+        int waited = 0;
+        while (Corvane::ServerManager::state() != Corvane::ServerManager::NotRunning) {
+            if (waited == seconds) {
+                Q_EMIT error(i18nc("@info:shell", "The Corvane server did not stop within %1 seconds; no configuration file was changed", seconds));
+                return false;
+            }
+            waitFor(1000);
+            ++waited;
+        }
+    }
+    Reporter::info(i18nc("@info:shell", "Corvane server is stopped"));
+    return true;
+}
+
+void FoldersCommand::replaceConfigFiles(const QStringList &configFiles)
+{
+    Reporter::progress(i18nc("@info:shell", "Updating %1 configuration files in '%2'", configFiles.size(), QDir::currentPath()));
+    for (const QString &file : configFiles) {
+        const QString newCopy = FolderConfigRewriter::newCopyName(file);
+        if (!QFileInfo::exists(newCopy)) {
+            continue;
+        }
+        // The old file goes only as the new one takes its place, never before.
+        if (QFileInfo::exists(file)) {
+            Reporter::progress(i18nc("@info:shell", "Removing old '%1'", file));
+        }
+        Reporter::progress(i18nc("@info:shell", "Copying new '%2' to '%1'", file, newCopy));
+        if (dryRun) {
+            continue;
+        }
+        if (!replaceWithCopy(newCopy, file)) {
+            Reporter::warning(i18nc("@info:shell", "Cannot copy new '%2' to '%1'", file, newCopy));
+            continue;
+        }
+        if (!QFile::remove(newCopy)) {
+            Reporter::warning(i18nc("@info:shell", "Cannot remove copied file '%1'", newCopy));
+        }
+    }
+}
