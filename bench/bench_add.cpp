@@ -1,7 +1,7 @@
 // Filling a fresh store from files: `add` of a folder of ten thousand mails of about eight
 // kilobytes, against the sqlite3 shell inserting the same files (read with readfile()) as
 // items and payloads, one transaction each, in the store's own journal and sync settings (WAL
-// and SQLite's default synchronous, as neither sets another). Every run gets a fresh copy of
+// and synchronous NORMAL). Every run gets a fresh copy of
 // an empty store with one collection, made outside the timed part.
 
 #include "benchmark.h"
@@ -104,7 +104,7 @@ bool writeReferenceScript(const QString &scriptFile, const MailFolder &folder, c
     if (!script.open(QIODevice::WriteOnly)) {
         return false;
     }
-    script.write("PRAGMA foreign_keys = ON;\n");
+    script.write("PRAGMA foreign_keys = ON;\nPRAGMA synchronous = NORMAL;\n");
     for (qsizetype n = 0; n < folder.files.size(); ++n) {
         const qint64 id = store.firstId + n;
         script.write(QStringLiteral("BEGIN IMMEDIATE;"

@@ -69,11 +69,16 @@ bool SqliteBackend::prepareForSharing(QSqlDatabase &database, QString *errorText
     // WAL lets readers go on while one process writes. The mode is kept in the file, so
     // for an existing store this changes nothing. It needs the shared-memory file beside
     // the store, which is where a folder that cannot be written shows first.
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
-        const QString explained = explainFailure(query.lastError());
-        *errorText = explained.isEmpty() ? i18n("Cannot open the store '%1': %2", m_fileName, query.lastError().text()) : explained;
-        return false;
+    // In WAL mode a commit need not wait for the disk either: a program killed after it
+    // still leaves the change in the store, and a power loss can only take back the last
+    // changes, never tear the file. Waiting for the disk made every created item cost a sync.
+    for (const QString &statement : {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = NORMAL")}) {
+        QSqlQuery query(database);
+        if (!query.exec(statement)) {
+            const QString explained = explainFailure(query.lastError());
+            *errorText = explained.isEmpty() ? i18n("Cannot open the store '%1': %2", m_fileName, query.lastError().text()) : explained;
+            return false;
+        }
     }
     return true;
 }
