@@ -58,6 +58,7 @@ QString VXmlGuiClient::componentName() const
 void VXmlGuiClient::setComponentName(const QString &componentName)
 {
     m_componentName = componentName;
+    m_actionCollection->setComponentName(componentName);
 }
 
 bool VXmlGuiClient::setXMLFile(const QString &file)

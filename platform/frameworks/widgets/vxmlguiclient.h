@@ -34,8 +34,8 @@ public:
 
     VActionCollection *actionCollection() const;
 
-    // The component a relative description file name is looked up for; by default the
-    // application name.
+    // The component a relative description file name is looked up for and the client's saved
+    // shortcuts are named after; by default the application name.
     QString componentName() const;
     void setComponentName(const QString &componentName);
 

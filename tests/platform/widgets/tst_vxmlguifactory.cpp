@@ -1,8 +1,9 @@
 // Building a window's menus and toolbars from GUI descriptions, and merging and unmerging the
-// descriptions of further clients.
+// descriptions of further clients, and the user's shortcuts that come with a client.
 
 #include "xmlguitestsupport.h"
 
+#include <vactioncollection.h>
 #include <vtoolbar.h>
 #include <vxmlguifactory.h>
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void changedDescriptionRebuilds();
     void clientActionsReachTheWindow();
     void descriptionFiles();
+    void clientsBringTheUsersShortcuts();
 };
 
 void TestVXmlGuiFactory::buildsMenus_data()
@@ -413,6 +415,27 @@ void TestVXmlGuiFactory::descriptionFiles()
     QVERIFY(!client.setXMLFile(dataHome.filePath(u"absent.rc"_s)));
     QVERIFY(client.xmlFile().isEmpty());
     QCOMPARE(describe(window.menuBar()), QString());
+}
+
+void TestVXmlGuiFactory::clientsBringTheUsersShortcuts()
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    {
+        TestClient earlier(QString(), partActions);
+        earlier.setComponentName(u"testpart"_s);
+        VActionCollection::setCustomShortcuts(earlier.action(u"p1"_s), {QKeySequence(Qt::Key_F7)});
+        earlier.actionCollection()->writeSettings();
+    }
+    Fixture fixture(gui(u"<MenuBar/>"_s));
+    TestClient part(QString(), partActions);
+    part.setComponentName(u"testpart"_s);
+    QVERIFY(part.action(u"p1"_s)->shortcuts().isEmpty());
+
+    fixture.factory->addClient(&part);
+
+    QCOMPARE(part.action(u"p1"_s)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F7)});
+    QVERIFY(part.action(u"p2"_s)->shortcuts().isEmpty());
 }
 
 QTEST_MAIN(TestVXmlGuiFactory)
