@@ -113,7 +113,10 @@ VShortcutsDialog::VShortcutsDialog(QWidget *parent)
         auto *row = new QHBoxLayout;
         row->addWidget(edit, 1);
         row->addWidget(clear);
-        editor->addRow(label, row);
+        // The form gives a label of its own no buddy when the field is a layout.
+        auto *caption = new QLabel(label, this);
+        caption->setBuddy(edit);
+        editor->addRow(caption, row);
     }
 
     m_defaultButton->setObjectName(QStringLiteral("defaultButton"));

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void listsTheActionsWithText();
+    void editsHaveLabelsWithMnemonics_data();
+    void editsHaveLabelsWithMnemonics();
     void searchFiltersTheLines();
     void typedShortcutsApplyOnOk_data();
     void typedShortcutsApplyOnOk();
@@ -189,6 +192,30 @@ void TestVShortcutsDialog::listsTheActionsWithText()
     fixture.select(u"Rename"_s);
     QVERIFY(fixture.edit("primaryEdit")->isEnabled());
     QCOMPARE(fixture.edit("primaryEdit")->keySequence(), f2);
+}
+
+void TestVShortcutsDialog::editsHaveLabelsWithMnemonics_data()
+{
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("labelText");
+
+    QTest::newRow("shortcut") << u"primaryEdit"_s << u"&Shortcut:"_s;
+    QTest::newRow("alternate") << u"alternateEdit"_s << u"&Alternate:"_s;
+}
+
+void TestVShortcutsDialog::editsHaveLabelsWithMnemonics()
+{
+    QFETCH(QString, editName);
+    QFETCH(QString, labelText);
+    const Fixture fixture;
+
+    // A label without a buddy shows its "&" instead of underlining the key that reaches the edit.
+    const QList<QLabel *> labels = fixture.dialog->findChildren<QLabel *>();
+    const auto label = std::find_if(labels.cbegin(), labels.cend(), [&labelText](const QLabel *candidate) {
+        return candidate->text() == labelText;
+    });
+    QVERIFY(label != labels.cend());
+    QCOMPARE((*label)->buddy(), fixture.dialog->findChild<QKeySequenceEdit *>(editName));
 }
 
 void TestVShortcutsDialog::searchFiltersTheLines()
