@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,25 +97,25 @@ VEditToolBar::VEditToolBar(VXmlGuiFactory *factory, QWidget *parent)
     m_toolBarCombo->setObjectName(QStringLiteral("toolBarCombo"));
     m_availableList->setObjectName(QStringLiteral("availableList"));
     m_currentList->setObjectName(QStringLiteral("currentList"));
+    // The style's arrows stand in where the desktop has no icon theme, so that the buttons stay
+    // small and say what they do.
     const struct {
         QToolButton *button;
         const char *name;
         QString text;
         QString icon;
+        QStyle::StandardPixmap fallback;
     } buttons[] = {
-        {m_insertButton, "insertButton", tr("Add to the toolbar"), QStringLiteral("go-next")},
-        {m_removeButton, "removeButton", tr("Remove from the toolbar"), QStringLiteral("go-previous")},
-        {m_upButton, "upButton", tr("Move up"), QStringLiteral("go-up")},
-        {m_downButton, "downButton", tr("Move down"), QStringLiteral("go-down")},
+        {m_insertButton, "insertButton", tr("Add to the toolbar"), QStringLiteral("go-next"), QStyle::SP_ArrowRight},
+        {m_removeButton, "removeButton", tr("Remove from the toolbar"), QStringLiteral("go-previous"), QStyle::SP_ArrowLeft},
+        {m_upButton, "upButton", tr("Move up"), QStringLiteral("go-up"), QStyle::SP_ArrowUp},
+        {m_downButton, "downButton", tr("Move down"), QStringLiteral("go-down"), QStyle::SP_ArrowDown},
     };
     for (const auto &button : buttons) {
         button.button->setObjectName(QString::fromLatin1(button.name));
+        button.button->setText(button.text);
         button.button->setToolTip(button.text);
-        button.button->setIcon(QIcon::fromTheme(button.icon));
-        // Without an icon theme the buttons still say what they do.
-        if (button.button->icon().isNull()) {
-            button.button->setText(button.text);
-        }
+        button.button->setIcon(QIcon::fromTheme(button.icon, style()->standardIcon(button.fallback)));
     }
 
     auto *arrows = new QVBoxLayout;
@@ -140,6 +141,9 @@ VEditToolBar::VEditToolBar(VXmlGuiFactory *factory, QWidget *parent)
     lists->addWidget(m_availableList, 1, 0);
     lists->addLayout(arrows, 1, 1);
     lists->addWidget(m_currentList, 1, 2);
+    // The lists get the room, so that long action texts are readable.
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(2, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(toolBarRow);
