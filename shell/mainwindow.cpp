@@ -16,15 +16,20 @@
 #include <vaboutdata.h>
 #include <vactioncollection.h>
 #include <vactionmenu.h>
+#include <vcolorschememanager.h>
+#include <vcolorschememenu.h>
 #include <vconfiggroup.h>
+#include <vedittoolbar.h>
 #include <vlocalizedstring.h>
 #include <vmessagebox.h>
 #include <vpart.h>
 #include <vpartmanager.h>
 #include <vpluginfactory.h>
 #include <vsharedconfig.h>
+#include <vshortcutsdialog.h>
 #include <vsqueezedtextlabel.h>
 #include <vstandardaction.h>
+#include <vswitchlanguagedialog.h>
 #include <vsycoca.h>
 #include <vtoolbar.h>
 #include <verifynewversionwidget.h>
@@ -137,6 +142,9 @@ void MainWindow::initGUI()
 {
     initWidgets();
     setupActions();
+    VStandardAction::keyBindings(this, &MainWindow::configureShortcuts, actionCollection());
+    VStandardAction::configureToolbars(this, &MainWindow::configureToolbars, actionCollection());
+    setupAppearanceActions();
     // The description is the shell's, whatever the application object is called.
     setComponentName(u"velmora"_s);
     setXMLFile(u"velmoraui.rc"_s);
@@ -276,6 +284,12 @@ void MainWindow::setupActions()
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows,
                                      u"https://apps.zuq.org/velmora/download/windows/"_s);
     actionCollection()->addAction(u"verify_check_version"_s, m_verifyNewVersion->verifyNewVersionAction());
+}
+
+void MainWindow::setupAppearanceActions()
+{
+    actionCollection()->addAction(u"colorscheme_menu"_s, VColorSchemeMenu::createMenu(VColorSchemeManager::instance(), this));
+    VStandardAction::switchApplicationLanguage(this, &MainWindow::slotSwitchApplicationLanguage, actionCollection());
 }
 
 void MainWindow::initObject()
@@ -863,6 +877,52 @@ void MainWindow::slotFullScreen(bool on)
 VToolBar *MainWindow::findToolBar(const char *name) const
 {
     return findChild<VToolBar *>(QString::fromLatin1(name));
+}
+
+void MainWindow::configureShortcuts()
+{
+    // Dialogs run an event loop of their own, in which something else may delete them; a
+    // guard tells.
+    QPointer<VShortcutsDialog> dialog = new VShortcutsDialog(this);
+    dialog->addCollection(actionCollection());
+    if (m_currentPlugin && m_currentPlugin->part()) {
+        dialog->addCollection(m_currentPlugin->part()->actionCollection());
+    }
+    dialog->configure(true);
+    delete dialog;
+    if (m_currentPlugin && m_currentPlugin->part()) {
+        m_currentPlugin->shortcutsUpdated();
+    }
+}
+
+void MainWindow::configureToolbars()
+{
+    if (m_currentPlugin) {
+        VConfigGroup group = pluginWindowSettings(m_currentPlugin);
+        saveMainWindowSettings(group);
+    }
+    QPointer<VEditToolBar> editor = new VEditToolBar(guiFactory(), this);
+    connect(editor, &VEditToolBar::newToolBarConfig, this, &MainWindow::slotNewToolbarConfig);
+    editor->exec();
+    delete editor;
+}
+
+void MainWindow::slotNewToolbarConfig()
+{
+    if (m_currentPlugin) {
+        if (VParts::Part *part = m_currentPlugin->part()) {
+            createGUI(part);
+        }
+        applyMainWindowSettings(pluginWindowSettings(m_currentPlugin));
+    }
+    plugSwitchActions();
+}
+
+void MainWindow::slotSwitchApplicationLanguage()
+{
+    QPointer<VSwitchLanguageDialog> dialog = new VSwitchLanguageDialog(this);
+    dialog->exec();
+    delete dialog;
 }
 
 void MainWindow::slotShowStatusMsg(const QString &message)

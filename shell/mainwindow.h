@@ -86,6 +86,8 @@ protected Q_SLOTS:
     void slotShowIntroduction();
     // Opens the configuration dialog, made on first use and kept while the window lives.
     void slotPreferences();
+    // Merges the part again and applies the window settings after the toolbars were edited.
+    void slotNewToolbarConfig();
 
 protected:
     bool queryClose() override;
@@ -98,6 +100,11 @@ private Q_SLOTS:
     void pluginsChanged();
     void slotShowHideSideBar();
     void slotSplitterMoved(int pos, int index);
+    // Lets the user change the shortcuts of the window's and the current part's actions.
+    void configureShortcuts();
+    // Lets the user change the toolbars of the window and the current part.
+    void configureToolbars();
+    void slotSwitchApplicationLanguage();
 
 private:
     void initWidgets();
@@ -105,6 +112,7 @@ private:
     void paintAboutScreen(const QString &templateName, const QVariantHash &pageData);
     static QVariantHash introductionData();
     void setupActions();
+    void setupAppearanceActions();
     void loadPlugins();
     void addPlugin(VelmoraInterface::Plugin *plugin);
     bool removePlugin(const QString &name);

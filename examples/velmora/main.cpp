@@ -2,6 +2,7 @@
 #include <mainwindow.h>
 #include <prefs.h>
 #include <vaboutdata.h>
+#include <vapplicationlanguage.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,6 +30,9 @@ int main(int argc, char **argv)
                                QCoreApplication::translate("main", "The suite's applications in one window"),
                                VAboutData::License::GPL);
     VAboutData::setApplicationData(aboutData);
+    // The user's language is stored under the application's name, so it can only be read now;
+    // it takes over before the window translates any text.
+    VApplicationLanguage::applyStoredLanguage();
     QApplication::setApplicationDisplayName(aboutData.displayName());
 
     QCommandLineParser parser;

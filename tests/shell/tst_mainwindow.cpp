@@ -1,6 +1,7 @@
 // The shell's window: which plugins it loads and in what order, the switch actions and the
 // "New" menu, selection at start-up, reloading after the plugin settings changed, closing,
-// and the state it keeps across a restart.
+// the state it keeps across a restart, and its own actions with what the settings menu offers:
+// the shortcut and toolbar editors, colour schemes and the language.
 //
 // The window runs real test plugins from the test plugin folder (see plugins/): Alpha (weight
 // 300), Beta (100), Hidden (50, no side-bar entry), Gamma (200, off by default), Preload
@@ -21,33 +22,51 @@
 #include <settings/velmoraconfiguredialog.h>
 #include <vactioncollection.h>
 #include <vactionmenu.h>
+#include <vapplicationlanguage.h>
+#include <vcolorschememanager.h>
 #include <vconfig.h>
 #include <vconfiggroup.h>
+#include <vedittoolbar.h>
 #include <vpart.h>
 #include <vpartmanager.h>
 #include <vsharedconfig.h>
+#include <vshortcutsdialog.h>
 #include <vsqueezedtextlabel.h>
+#include <vswitchlanguagedialog.h>
 #include <vtoolbar.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QKeySequenceEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -158,6 +177,103 @@ void acceptNextMessageBox(QString *text)
     });
 }
 
+// Runs `steps` on the modal dialog of type Dialog that the next event loop shows; a different
+// or no modal widget fails the test and is closed, so that the test does not hang on it.
+template<typename Dialog>
+void whenModal(const std::function<void(Dialog *)> &steps)
+{
+    QTimer::singleShot(0, qApp, [steps] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget *other = QApplication::activeModalWidget()) {
+                other->close();
+            }
+            QFAIL("The expected dialog is not shown.");
+        }
+        steps(dialog);
+    });
+}
+
+// The object names of `actions` without separators.
+QStringList names(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (const QAction *action : actions) {
+        if (!action->isSeparator()) {
+            result.append(action->objectName());
+        }
+    }
+    return result;
+}
+
+// Whether `list` holds the items of `wanted` in their order, maybe with others between them.
+bool holdsInOrder(const QStringList &list, const QStringList &wanted)
+{
+    qsizetype next = 0;
+    for (const QString &item : list) {
+        if (next < wanted.size() && item == wanted.at(next)) {
+            ++next;
+        }
+    }
+    return next == wanted.size();
+}
+
+QMenu *menuBarMenu(const MainWindow &window, const QString &name)
+{
+    for (const QAction *action : window.menuBar()->actions()) {
+        if (action->menu() && action->menu()->objectName() == name) {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+// Selects the line of the action shown as `text` in the shortcut editor and types `key` for it.
+void typeShortcut(VShortcutsDialog *dialog, const QString &text, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    auto *tree = dialog->findChild<QTreeWidget *>(u"shortcutsTree"_s);
+    const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    tree->setCurrentItem(found.constFirst());
+    QTest::keyClick(dialog->findChild<QKeySequenceEdit *>(u"primaryEdit"_s), key, modifiers);
+}
+
+void clickDialogButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    dialog->findChild<QDialogButtonBox *>()->button(which)->click();
+}
+
+// Makes a small icon theme below `folder`, holding a plain square for each of `iconNames`, the
+// theme icons are looked up in: without a theme, no icon has a name to check.
+bool useTestIconTheme(const QString &folder, const QStringList &iconNames)
+{
+    const QString theme = folder + u"/velmoratest"_s;
+    if (!QDir().mkpath(theme + u"/actions"_s)) {
+        return false;
+    }
+    QFile index(theme + u"/index.theme"_s);
+    if (!index.open(QIODevice::WriteOnly)
+        || index.write("[Icon Theme]\nName=Velmora Test\nDirectories=actions\n\n[actions]\nSize=16\nType=Fixed\n") < 0) {
+        return false;
+    }
+    QImage square(16, 16, QImage::Format_ARGB32);
+    square.fill(Qt::darkCyan);
+    for (const QString &name : iconNames) {
+        if (!square.save(theme + u"/actions/"_s + name + u".png"_s)) {
+            return false;
+        }
+    }
+    QIcon::setThemeSearchPaths({folder});
+    QIcon::setThemeName(u"velmoratest"_s);
+    return true;
+}
+
+// Where the user's own copy of the window's GUI description goes.
+QString userGuiDescription()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/vxmlgui5/velmora/velmoraui.rc"_s;
+}
+
 // The window with the protected parts a desktop session and the tests reach.
 class TestWindow : public MainWindow
 {
@@ -226,6 +342,14 @@ private Q_SLOTS:
     void configureOpensOneDialogForEveryComponent();
     void appliedShellSettingsReachTheWindow_data();
     void appliedShellSettingsReachTheWindow();
+    void offersEveryActionOfItsOwn_data();
+    void offersEveryActionOfItsOwn();
+    void settingsAndHelpMenusHoldTheirEntries();
+    void editedShortcutsSurviveARestart();
+    void clashingShortcutIsRefused();
+    void editedToolbarSurvivesARestart();
+    void colourSchemeAppliesAndIsRemembered();
+    void languageChoiceIsStored();
 
 private:
     std::unique_ptr<TestWindow> m_window;
@@ -235,6 +359,9 @@ private:
 void TestMainWindow::initTestCase()
 {
     QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    QVERIFY(useTestIconTheme(m_home.filePath(u"icons"_s),
+                             {u"application-exit"_s, u"velmora"_s, u"zoom-fit-width"_s, u"view-fullscreen"_s, u"preferences-desktop-color"_s,
+                              u"show-menu"_s, u"configure-shortcuts"_s, u"configure-toolbars"_s, u"preferences-desktop-locale"_s}));
 }
 
 void TestMainWindow::init()
@@ -244,6 +371,14 @@ void TestMainWindow::init()
     for (const char *property : {"velmoratest.failingParts", "velmoratest.refuseClose", "velmoratest.standalone"}) {
         qApp->setProperty(property, QVariant());
     }
+    // What the user chose in the settings dialogs during an earlier test goes too.
+    const VSharedConfig::Ptr config = VSharedConfig::openConfig();
+    for (const QString &group : {u"Shortcuts"_s, u"Locale"_s}) {
+        config->deleteGroup(group);
+    }
+    config->sync();
+    VColorSchemeManager::instance()->activateScheme(QString());
+    QFile::remove(userGuiDescription());
 }
 
 void TestMainWindow::cleanup()
@@ -977,6 +1112,213 @@ void TestMainWindow::appliedShellSettingsReachTheWindow()
     // The window applied its settings again: the side bar went, the active plugin was selected.
     QCOMPARE(splitter(*m_window)->sizes().at(0) == 0, applied);
     QCOMPARE(hookCount(*m_window, betaId, "aboutToSelectCount"), selections + (applied ? 1 : 0));
+}
+
+void TestMainWindow::offersEveryActionOfItsOwn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("iconName");
+    QTest::addColumn<QKeySequence>("shortcut");
+    // Null: the help text is not the window's to give.
+    QTest::addColumn<QString>("statusTip");
+
+    QTest::newRow("quit") << u"file_quit"_s << u"&Quit"_s << u"application-exit"_s << QKeySequence(Qt::CTRL | Qt::Key_Q)
+                          << u"Quit application"_s;
+    QTest::newRow("new") << u"action_new"_s << u"New"_s << QString() << QKeySequence(QKeySequence::New) << QString();
+    QTest::newRow("introduction") << u"help_introduction"_s << u"&Velmora Introduction"_s << u"velmora"_s << QKeySequence()
+                                  << u"Show the Velmora Introduction page"_s;
+    QTest::newRow("side bar") << u"hide_show_sidebar"_s << u"Show Sidebar"_s << u"zoom-fit-width"_s << QKeySequence(Qt::Key_F9)
+                              << u"Hide/Show the component sidebar"_s;
+    QTest::newRow("full screen") << u"fullscreen"_s << u"F&ull Screen Mode"_s << u"view-fullscreen"_s << QKeySequence(Qt::Key_F11)
+                                 << u"Display the window in full screen"_s;
+    QTest::newRow("colour scheme") << u"colorscheme_menu"_s << u"&Color Scheme"_s << u"preferences-desktop-color"_s << QKeySequence()
+                                   << u"Choose the colours of the application"_s;
+    QTest::newRow("menu bar") << u"options_show_menubar"_s << u"Show &Menubar"_s << u"show-menu"_s << QKeySequence(Qt::CTRL | Qt::Key_M)
+                              << u"Show or hide the menubar"_s;
+    QTest::newRow("new version") << u"verify_check_version"_s << u"Check for New Version..."_s << QString() << QKeySequence() << QString();
+    QTest::newRow("shortcuts") << u"options_configure_keybinding"_s << u"Configure Keyboard S&hortcuts..."_s << u"configure-shortcuts"_s
+                               << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Comma)
+                               << u"Configure the application's keyboard shortcut assignments"_s;
+    QTest::newRow("toolbars") << u"options_configure_toolbars"_s << u"Configure Tool&bars..."_s << u"configure-toolbars"_s << QKeySequence()
+                              << u"Configure which items appear in the toolbars"_s;
+    QTest::newRow("language") << u"switch_application_language"_s << u"Configure &Language..."_s << u"preferences-desktop-locale"_s
+                              << QKeySequence() << u"Change the application's language"_s;
+}
+
+void TestMainWindow::offersEveryActionOfItsOwn()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, iconName);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, statusTip);
+    m_window = std::make_unique<TestWindow>();
+
+    const QAction *action = m_window->actionCollection()->action(name);
+
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->icon().name(), iconName);
+    QCOMPARE(action->shortcut(), shortcut);
+    if (!statusTip.isNull()) {
+        QCOMPARE(action->statusTip(), statusTip);
+        QVERIFY(!action->whatsThis().isEmpty());
+    }
+}
+
+void TestMainWindow::settingsAndHelpMenusHoldTheirEntries()
+{
+    m_window = std::make_unique<TestWindow>();
+    const QMenu *settings = menuBarMenu(*m_window, u"settings"_s);
+    const QMenu *help = menuBarMenu(*m_window, u"help"_s);
+    QVERIFY(settings);
+    QVERIFY(help);
+
+    const QStringList settingsEntries = names(settings->actions());
+    QVERIFY2(holdsInOrder(settingsEntries,
+                          {u"options_show_toolbar"_s, u"options_show_menubar"_s, u"colorscheme_menu"_s, u"switch_application_language"_s,
+                           u"options_configure_keybinding"_s, u"options_configure_toolbars"_s, u"settings_configure_velmora"_s}),
+             qPrintable(settingsEntries.join(u' ')));
+    const QStringList helpEntries = names(help->actions());
+    QVERIFY2(holdsInOrder(helpEntries, {u"help_introduction"_s, u"verify_check_version"_s}), qPrintable(helpEntries.join(u' ')));
+    for (const QAction *action : settings->actions() + help->actions()) {
+        QVERIFY2(action->isSeparator() || !action->text().isEmpty(), qPrintable(action->objectName()));
+    }
+    // Each scheme the shell ships is offered.
+    const auto *schemes = qobject_cast<VActionMenu *>(m_window->actionCollection()->action(u"colorscheme_menu"_s));
+    QCOMPARE(texts(schemes->menu()->actions()),
+             (QStringList{u"Default"_s, QString(), u"High Contrast"_s, u"Velmora Dark"_s, u"Velmora Light"_s}));
+}
+
+void TestMainWindow::editedShortcutsSurviveARestart()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(alphaId);
+    const int updatesBefore = hookCount(*m_window, alphaId, "shortcutsUpdatedCount");
+
+    // The window's own action, a plugin's switch action and an action of the part.
+    whenModal<VShortcutsDialog>([](VShortcutsDialog *dialog) {
+        typeShortcut(dialog, u"Show Sidebar"_s, Qt::Key_F8);
+        typeShortcut(dialog, u"Beta"_s, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+        typeShortcut(dialog, alphaId, Qt::Key_F7);
+        clickDialogButton(dialog, QDialogButtonBox::Ok);
+    });
+    m_window->actionCollection()->action(u"options_configure_keybinding"_s)->trigger();
+
+    const QKeySequence ctrlAltB(Qt::CTRL | Qt::ALT | Qt::Key_B);
+    QCOMPARE(m_window->actionCollection()->action(u"hide_show_sidebar"_s)->shortcut(), QKeySequence(Qt::Key_F8));
+    QCOMPARE(m_window->actionCollection()->action(betaId)->shortcut(), ctrlAltB);
+    QCOMPARE(plugin(*m_window, alphaId)->part()->actionCollection()->action(alphaId + u"_action"_s)->shortcut(), QKeySequence(Qt::Key_F7));
+    QCOMPARE(hookCount(*m_window, alphaId, "shortcutsUpdatedCount"), updatesBefore + 1);
+    // The status message about the side bar names the new key.
+    m_window->actionCollection()->action(u"hide_show_sidebar"_s)->trigger();
+    QCOMPARE(statusText(*m_window), u"Sidebar is hidden. Show the sidebar again using the F8 key."_s);
+    m_window.reset();
+
+    VConfig saved(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + u"/velmoratestrc"_s);
+    QVERIFY(saved.group(u"Shortcuts"_s).group(u"velmora"_s).hasKey(u"hide_show_sidebar"_s));
+
+    m_window = std::make_unique<TestWindow>();
+    QCOMPARE(m_window->actionCollection()->action(u"hide_show_sidebar"_s)->shortcut(), QKeySequence(Qt::Key_F8));
+    // The switch actions are numbered again at start; the user's choice stays.
+    QCOMPARE(m_window->actionCollection()->action(betaId)->shortcut(), ctrlAltB);
+    QCOMPARE(m_window->actionCollection()->action(alphaId)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_2));
+    m_window->selectPlugin(alphaId);
+    QCOMPARE(plugin(*m_window, alphaId)->part()->actionCollection()->action(alphaId + u"_action"_s)->shortcut(), QKeySequence(Qt::Key_F7));
+}
+
+void TestMainWindow::clashingShortcutIsRefused()
+{
+    m_window = std::make_unique<TestWindow>();
+    QString shown;
+
+    whenModal<VShortcutsDialog>([&shown](VShortcutsDialog *dialog) {
+        typeShortcut(dialog, u"Show Sidebar"_s, Qt::Key_F11);
+        clickDialogButton(dialog, QDialogButtonBox::Ok);
+        // Refused: the dialog stays and says why.
+        shown = dialog->findChild<QLabel *>(u"conflictLabel"_s)->text();
+        clickDialogButton(dialog, QDialogButtonBox::Cancel);
+    });
+    m_window->actionCollection()->action(u"options_configure_keybinding"_s)->trigger();
+
+    QCOMPARE(shown, u"F11 is already the shortcut of \"Full Screen Mode\". Choose another shortcut, or first give \"Full Screen Mode\" a "
+                    "different one."_s);
+    QCOMPARE(m_window->actionCollection()->action(u"hide_show_sidebar"_s)->shortcut(), QKeySequence(Qt::Key_F9));
+    QCOMPARE(m_window->actionCollection()->action(u"fullscreen"_s)->shortcut(), QKeySequence(Qt::Key_F11));
+}
+
+void TestMainWindow::editedToolbarSurvivesARestart()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(alphaId);
+    QCOMPARE(names(m_window->toolBar()->actions()), QStringList{u"action_new"_s});
+
+    // The side bar's toggle goes onto the main toolbar, in front of New.
+    whenModal<VEditToolBar>([](VEditToolBar *editor) {
+        auto *available = editor->findChild<QListWidget *>(u"availableList"_s);
+        auto *current = editor->findChild<QListWidget *>(u"currentList"_s);
+        QCOMPARE(editor->findChild<QComboBox *>(u"toolBarCombo"_s)->currentText(), u"Main Toolbar"_s);
+        available->setCurrentItem(available->findItems(u"Show Sidebar"_s, Qt::MatchExactly).value(0));
+        editor->findChild<QToolButton *>(u"insertButton"_s)->click();
+        current->setCurrentItem(current->findItems(u"Show Sidebar"_s, Qt::MatchExactly).value(0));
+        editor->findChild<QToolButton *>(u"upButton"_s)->click();
+        clickDialogButton(editor, QDialogButtonBox::Ok);
+    });
+    m_window->actionCollection()->action(u"options_configure_toolbars"_s)->trigger();
+
+    const QStringList edited{u"hide_show_sidebar"_s, u"action_new"_s};
+    QCOMPARE(names(m_window->toolBar()->actions()), edited);
+    // The part's GUI and the switch actions are back in place.
+    QVERIFY(menuBarTitles(*m_window).contains(alphaId));
+    QCOMPARE(texts(m_window->toolBar(u"navigatorToolBar"_s)->actions()), (QStringList{u"Alpha"_s, u"Beta"_s}));
+    QVERIFY(QFile::exists(userGuiDescription()));
+    m_window.reset();
+
+    m_window = std::make_unique<TestWindow>();
+    QCOMPARE(names(m_window->toolBar()->actions()), edited);
+    QCOMPARE(texts(m_window->toolBar(u"navigatorToolBar"_s)->actions()), (QStringList{u"Alpha"_s, u"Beta"_s}));
+}
+
+void TestMainWindow::colourSchemeAppliesAndIsRemembered()
+{
+    const QColor platformWindow = QApplication::palette().color(QPalette::Window);
+    m_window = std::make_unique<TestWindow>();
+    const auto *schemes = qobject_cast<VActionMenu *>(m_window->actionCollection()->action(u"colorscheme_menu"_s));
+    QAction *dark = schemes->menu()->actions().value(3);
+    QCOMPARE(dark->text(), u"Velmora Dark"_s);
+
+    dark->trigger();
+
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x24, 0x28, 0x2e));
+    VConfig saved(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + u"/velmoratestrc"_s);
+    QCOMPARE(saved.group(u"UiSettings"_s).readEntry(u"ColorScheme"_s, QString()), u"velmoradark"_s);
+    m_window.reset();
+
+    m_window = std::make_unique<TestWindow>();
+    QCOMPARE(m_window->palette().color(QPalette::Window), QColor(0x24, 0x28, 0x2e));
+    const auto *again = qobject_cast<VActionMenu *>(m_window->actionCollection()->action(u"colorscheme_menu"_s));
+    QVERIFY(again->menu()->actions().value(3)->isChecked());
+    QVERIFY(!again->menu()->actions().value(0)->isChecked());
+
+    again->menu()->actions().value(0)->trigger();
+    QCOMPARE(QApplication::palette().color(QPalette::Window), platformWindow);
+}
+
+void TestMainWindow::languageChoiceIsStored()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    whenModal<VSwitchLanguageDialog>([](VSwitchLanguageDialog *dialog) {
+        auto *languages = dialog->findChild<QComboBox *>(u"languageCombo"_s);
+        languages->setCurrentIndex(languages->findData(VApplicationLanguage::sourceLanguage()));
+        clickDialogButton(dialog, QDialogButtonBox::Ok);
+    });
+    m_window->actionCollection()->action(u"switch_application_language"_s)->trigger();
+
+    VConfig saved(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + u"/velmoratestrc"_s);
+    QCOMPARE(saved.group(u"Locale"_s).readEntry(u"Language"_s, QString()), u"en_US"_s);
+    QCOMPARE(VApplicationLanguage::storedLanguage(), u"en_US"_s);
 }
 
 QTEST_MAIN(TestMainWindow)

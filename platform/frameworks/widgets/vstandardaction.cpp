@@ -13,6 +13,9 @@ struct StandardActionInfo {
     const char *text;
     const char *iconName;
     QList<QKeySequence> shortcuts;
+    // The status bar's line while the action is hovered, and the longer what's-this help.
+    const char *helpText;
+    const char *whatsThis;
 };
 
 // Texts go through Qt's translation with this context, so an application catalogue can
@@ -23,17 +26,34 @@ QList<StandardActionInfo> standardActions()
 {
     using namespace VStandardAction;
     return {
-        {Quit, "file_quit", QT_TRANSLATE_NOOP("VStandardAction", "&Quit"), "application-exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {Quit, "file_quit", QT_TRANSLATE_NOOP("VStandardAction", "&Quit"), "application-exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         QT_TRANSLATE_NOOP("VStandardAction", "Quit application"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Closes the application's window and ends the application.")},
         {Preferences, "options_configure", QT_TRANSLATE_NOOP("VStandardAction", "&Configure %1..."), "configure",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma)}},
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma)}, QT_TRANSLATE_NOOP("VStandardAction", "Configure %1"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Opens a dialog where you change the settings of %1.")},
         {KeyBindings, "options_configure_keybinding", QT_TRANSLATE_NOOP("VStandardAction", "Configure Keyboard S&hortcuts..."),
-         "configure-shortcuts", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Comma)}},
+         "configure-shortcuts", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Comma)},
+         QT_TRANSLATE_NOOP("VStandardAction", "Configure the application's keyboard shortcut assignments"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Opens a dialog where you see and change the keyboard shortcuts of the window's actions.")},
         {ConfigureToolbars, "options_configure_toolbars", QT_TRANSLATE_NOOP("VStandardAction", "Configure Tool&bars..."),
-         "configure-toolbars", {}},
-        {FullScreen, "fullscreen", QT_TRANSLATE_NOOP("VStandardAction", "F&ull Screen Mode"), "view-fullscreen", {QKeySequence(Qt::Key_F11)}},
+         "configure-toolbars", {}, QT_TRANSLATE_NOOP("VStandardAction", "Configure which items appear in the toolbars"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Opens a dialog where you choose the actions each toolbar shows and their order.")},
+        {FullScreen, "fullscreen", QT_TRANSLATE_NOOP("VStandardAction", "F&ull Screen Mode"), "view-fullscreen", {QKeySequence(Qt::Key_F11)},
+         QT_TRANSLATE_NOOP("VStandardAction", "Display the window in full screen"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Makes the window take the whole screen, without a frame. Use the action again to leave full "
+                                              "screen mode.")},
         {ShowMenubar, "options_show_menubar", QT_TRANSLATE_NOOP("VStandardAction", "Show &Menubar"), "show-menu",
-         {QKeySequence(Qt::CTRL | Qt::Key_M)}},
-        {ShowStatusbar, "options_show_statusbar", QT_TRANSLATE_NOOP("VStandardAction", "Show St&atusbar"), nullptr, {}},
+         {QKeySequence(Qt::CTRL | Qt::Key_M)}, QT_TRANSLATE_NOOP("VStandardAction", "Show or hide the menubar"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Shows the menubar again after it has been hidden, or hides it.")},
+        {ShowStatusbar, "options_show_statusbar", QT_TRANSLATE_NOOP("VStandardAction", "Show St&atusbar"), nullptr, {},
+         QT_TRANSLATE_NOOP("VStandardAction", "Show or hide the statusbar"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Shows the statusbar, the line at the bottom of the window that tells about the window's "
+                                              "state, or hides it.")},
+        {SwitchApplicationLanguage, "switch_application_language", QT_TRANSLATE_NOOP("VStandardAction", "Configure &Language..."),
+         "preferences-desktop-locale", {}, QT_TRANSLATE_NOOP("VStandardAction", "Change the application's language"),
+         QT_TRANSLATE_NOOP("VStandardAction", "Opens a dialog where you choose the language the application uses from its next start "
+                                              "on.")},
     };
 }
 
@@ -45,11 +65,12 @@ StandardActionInfo infoFor(VStandardAction::StandardAction id)
     return info;
 }
 
-QString actionText(const StandardActionInfo &info)
+// Returns the translation of `text`; the preferences action's texts name the application it
+// configures.
+QString translated(const StandardActionInfo &info, const char *text)
 {
-    const QString text = QCoreApplication::translate(translationContext, info.text);
-    // The preferences action names the application it configures.
-    return info.id == VStandardAction::Preferences ? text.arg(QCoreApplication::applicationName()) : text;
+    const QString translation = QCoreApplication::translate(translationContext, text);
+    return info.id == VStandardAction::Preferences ? translation.arg(QCoreApplication::applicationName()) : translation;
 }
 
 // Keeps the full-screen toggle in step with its window: the window may enter or leave full
@@ -108,7 +129,9 @@ QAction *create(StandardAction id, QObject *parent)
 {
     const StandardActionInfo info = infoFor(id);
     auto *collection = qobject_cast<VActionCollection *>(parent);
-    auto *action = new QAction(actionText(info), collection ? nullptr : parent);
+    auto *action = new QAction(translated(info, info.text), collection ? nullptr : parent);
+    action->setStatusTip(translated(info, info.helpText));
+    action->setWhatsThis(translated(info, info.whatsThis));
     if (info.iconName) {
         action->setIcon(QIcon::fromTheme(QString::fromLatin1(info.iconName)));
     }

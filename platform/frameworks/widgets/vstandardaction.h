@@ -8,7 +8,8 @@
 class QWidget;
 
 // The actions every application window offers in the same way: the same object names (which
-// GUI descriptions refer to), texts, icons and default shortcuts everywhere.
+// GUI descriptions refer to), texts, icons, help texts (status tip and what's-this) and default
+// shortcuts everywhere.
 //
 // An action created with a VActionCollection as parent is added to that collection under its
 // standard name; with any other parent it is that object's child.
@@ -22,6 +23,7 @@ enum StandardAction {
     FullScreen,
     ShowMenubar,
     ShowStatusbar,
+    SwitchApplicationLanguage,
 };
 
 // Returns the object name of `id`, e.g. "file_quit" for Quit.
@@ -86,6 +88,12 @@ template<typename Receiver, typename Slot>
 QAction *showMenubar(const Receiver *receiver, Slot slot, QObject *parent)
 {
     return create(ShowMenubar, receiver, slot, parent);
+}
+
+template<typename Receiver, typename Slot>
+QAction *switchApplicationLanguage(const Receiver *receiver, Slot slot, QObject *parent)
+{
+    return create(SwitchApplicationLanguage, receiver, slot, parent);
 }
 
 template<typename Receiver, typename Slot>

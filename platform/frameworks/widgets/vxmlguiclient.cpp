@@ -6,13 +6,24 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-// Returns the path of the description file `file` for `component`, or an empty string.
-QString locateXmlFile(const QString &file, const QString &component)
+// Returns the user's own copy of the description file `file` for `component`: where it is or
+// would be, whether it exists or not.
+QString localCopyPath(const QString &file, const QString &component)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vxmlgui5/") + component + u'/'
+        + QFileInfo(file).fileName();
+}
+
+// Returns the path of the description file `file` that the program ships for `component`, or
+// an empty string. The user's own copy is not one of them.
+QString locateShippedXmlFile(const QString &file, const QString &component)
 {
     if (file.startsWith(u':') || QFileInfo(file).isAbsolute()) {
         return QFile::exists(file) ? file : QString();
@@ -22,7 +33,38 @@ QString locateXmlFile(const QString &file, const QString &component)
     if (QFile::exists(resource)) {
         return resource;
     }
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+    const QString localCopy = QFileInfo(localCopyPath(file, component)).absoluteFilePath();
+    const QStringList candidates = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, relative);
+    for (const QString &candidate : candidates) {
+        if (QFileInfo(candidate).absoluteFilePath() != localCopy) {
+            return candidate;
+        }
+    }
+    return QString();
+}
+
+// Returns the version attribute of the description in `path`, or 0.
+int documentVersion(const QString &path)
+{
+    QFile device(path);
+    QDomDocument document;
+    if (!device.open(QIODevice::ReadOnly) || !document.setContent(&device)) {
+        return 0;
+    }
+    return document.documentElement().attribute(QStringLiteral("version")).toInt();
+}
+
+// Returns the description file to read for `file`: the user's own copy when there is one that
+// is not older than the shipped file (a newer program may ship a description whose changes
+// the copy lacks), else the shipped file; an empty string when there is neither.
+QString locateXmlFile(const QString &file, const QString &component)
+{
+    const QString shipped = locateShippedXmlFile(file, component);
+    const QString localCopy = localCopyPath(file, component);
+    if (QFile::exists(localCopy) && (shipped.isEmpty() || documentVersion(localCopy) >= documentVersion(shipped))) {
+        return localCopy;
+    }
+    return shipped;
 }
 
 } // namespace
@@ -58,6 +100,7 @@ QString VXmlGuiClient::componentName() const
 void VXmlGuiClient::setComponentName(const QString &componentName)
 {
     m_componentName = componentName;
+    m_actionCollection->setComponentName(componentName);
 }
 
 bool VXmlGuiClient::setXMLFile(const QString &file)
@@ -66,16 +109,19 @@ bool VXmlGuiClient::setXMLFile(const QString &file)
     QFile device(path);
     if (path.isEmpty() || !device.open(QIODevice::ReadOnly)) {
         qWarning("VXmlGuiClient: cannot find the GUI description %s for %s", qPrintable(file), qPrintable(componentName()));
+        m_requestedXmlFile.clear();
         m_xmlFile.clear();
         setDocument(QString(), QString());
         return false;
     }
+    m_requestedXmlFile = file;
     m_xmlFile = path;
     return setDocument(QString::fromUtf8(device.readAll()), path);
 }
 
 bool VXmlGuiClient::setXML(const QString &document)
 {
+    m_requestedXmlFile.clear();
     m_xmlFile.clear();
     return setDocument(document, QStringLiteral("<string>"));
 }
@@ -102,6 +148,43 @@ bool VXmlGuiClient::setDocument(const QString &text, const QString &origin)
 QString VXmlGuiClient::xmlFile() const
 {
     return m_xmlFile;
+}
+
+QString VXmlGuiClient::localXMLFile() const
+{
+    return m_requestedXmlFile.isEmpty() ? QString() : localCopyPath(m_requestedXmlFile, componentName());
+}
+
+bool VXmlGuiClient::saveLocalXML(const QDomDocument &document)
+{
+    const QString path = localXMLFile();
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(document.toByteArray());
+    if (!file.commit()) {
+        qWarning("VXmlGuiClient: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    m_xmlFile = path;
+    return setDocument(document.toString(), path);
+}
+
+bool VXmlGuiClient::removeLocalXML()
+{
+    const QString path = localXMLFile();
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        return false;
+    }
+    const QString file = m_requestedXmlFile;
+    return setXMLFile(file);
 }
 
 QDomDocument VXmlGuiClient::domDocument() const

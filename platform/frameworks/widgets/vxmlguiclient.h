@@ -34,21 +34,33 @@ public:
 
     VActionCollection *actionCollection() const;
 
-    // The component a relative description file name is looked up for; by default the
-    // application name.
+    // The component a relative description file name is looked up for and the client's saved
+    // shortcuts are named after; by default the application name.
     QString componentName() const;
     void setComponentName(const QString &componentName);
 
     // Replaces the description with the file `file`: an absolute path or a Qt resource path
     // (":/...") is used as given; a plain name is looked for as "vxmlgui5/<component>/<file>"
-    // in the resources, then in the generic data folders. Returns false (and leaves an empty
-    // description) when no file is found or it is no valid XML.
+    // in the resources, then in the generic data folders. The user's own copy (see
+    // localXMLFile) replaces that file unless its root's version attribute is lower. Returns
+    // false (and leaves an empty description) when no file is found or it is no valid XML.
     bool setXMLFile(const QString &file);
     // Replaces the description with the document text `document`. Returns false (and leaves
     // an empty description) when it is no valid XML.
     bool setXML(const QString &document);
-    // Returns the path of the file last set, or an empty string.
+    // Returns the path of the file the description was read from, or an empty string.
     QString xmlFile() const;
+
+    // Returns where the user's own copy of the description file goes, in the user's generic
+    // data folder as "vxmlgui5/<component>/<file name>"; empty when the description was not
+    // set from a file.
+    QString localXMLFile() const;
+    // Writes `document` as the user's own copy and makes it the description. Returns false
+    // when the description was not set from a file or the copy cannot be written.
+    bool saveLocalXML(const QDomDocument &document);
+    // Removes the user's own copy and reads the description file again. Returns false when the
+    // description was not set from a file or the copy cannot be removed.
+    bool removeLocalXML();
     QDomDocument domDocument() const;
 
     // Returns the factory this client's GUI is built by, or null.
@@ -77,6 +89,8 @@ private:
 
     std::unique_ptr<VActionCollection> m_actionCollection;
     QString m_componentName;
+    // The file as setXMLFile was given it, and the path it was read from.
+    QString m_requestedXmlFile;
     QString m_xmlFile;
     QDomDocument m_document;
     VXmlGuiFactory *m_factory = nullptr;

@@ -129,6 +129,8 @@ void VXmlGuiFactory::attach(VXmlGuiClient *client)
 {
     m_clients.append(client);
     client->m_factory = this;
+    // The user's shortcuts come with the client, whenever it joins.
+    client->actionCollection()->readSettings();
     client->actionCollection()->addAssociatedWidget(m_window);
     for (VXmlGuiClient *child : client->childClients()) {
         if (!m_clients.contains(child)) {

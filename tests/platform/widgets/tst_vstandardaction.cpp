@@ -1,5 +1,5 @@
-// The standard actions: stable names, checkability, shortcuts, collection membership and what
-// they are connected to.
+// The standard actions: stable names, checkability, shortcuts, help texts, collection membership
+// and what they are connected to.
 
 #include <vstandardaction.h>
 
@@ -59,6 +59,8 @@ void TestVStandardAction::standardActions_data()
     QTest::newRow("full screen") << VStandardAction::FullScreen << u"fullscreen"_s << true << QKeySequence(Qt::Key_F11);
     QTest::newRow("show menu bar") << VStandardAction::ShowMenubar << u"options_show_menubar"_s << true << QKeySequence(Qt::CTRL | Qt::Key_M);
     QTest::newRow("show status bar") << VStandardAction::ShowStatusbar << u"options_show_statusbar"_s << true << QKeySequence();
+    QTest::newRow("switch application language")
+        << VStandardAction::SwitchApplicationLanguage << u"switch_application_language"_s << false << QKeySequence();
 }
 
 void TestVStandardAction::standardActions()
@@ -80,6 +82,10 @@ void TestVStandardAction::standardActions()
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(VActionCollection::defaultShortcuts(action), shortcut.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{shortcut});
     QVERIFY(!action->text().isEmpty());
+    // Every standard action explains itself in the status bar and in its what's-this help.
+    QVERIFY(!action->statusTip().isEmpty());
+    QVERIFY(!action->whatsThis().isEmpty());
+    QVERIFY(!action->statusTip().contains(u"%1"_s));
 }
 
 void TestVStandardAction::plainParent()

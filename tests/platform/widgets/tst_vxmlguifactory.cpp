@@ -1,12 +1,15 @@
 // Building a window's menus and toolbars from GUI descriptions, and merging and unmerging the
-// descriptions of further clients.
+// descriptions of further clients; description files and the user's copies of them, and the
+// user's shortcuts that come with a client.
 
 #include "xmlguitestsupport.h"
 
+#include <vactioncollection.h>
 #include <vtoolbar.h>
 #include <vxmlguifactory.h>
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -66,6 +69,9 @@ private Q_SLOTS:
     void changedDescriptionRebuilds();
     void clientActionsReachTheWindow();
     void descriptionFiles();
+    void usersCopyOfADescription_data();
+    void usersCopyOfADescription();
+    void clientsBringTheUsersShortcuts();
 };
 
 void TestVXmlGuiFactory::buildsMenus_data()
@@ -413,6 +419,86 @@ void TestVXmlGuiFactory::descriptionFiles()
     QVERIFY(!client.setXMLFile(dataHome.filePath(u"absent.rc"_s)));
     QVERIFY(client.xmlFile().isEmpty());
     QCOMPARE(describe(window.menuBar()), QString());
+}
+
+void TestVXmlGuiFactory::usersCopyOfADescription_data()
+{
+    QTest::addColumn<QString>("shippedVersion");
+    QTest::addColumn<QString>("copyVersion");
+    QTest::addColumn<bool>("copyRead");
+
+    QTest::newRow("the same version") << u"3"_s << u"3"_s << true;
+    QTest::newRow("a copy made from a newer file") << u"3"_s << u"4"_s << true;
+    // A newer program's description may hold what an old copy lacks.
+    QTest::newRow("a copy older than the shipped file") << u"4"_s << u"3"_s << false;
+    QTest::newRow("no version given anywhere") << QString() << QString() << true;
+}
+
+void TestVXmlGuiFactory::usersCopyOfADescription()
+{
+    QFETCH(QString, shippedVersion);
+    QFETCH(QString, copyVersion);
+    QFETCH(bool, copyRead);
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(u"data"_s)));
+    const auto description = [](const QString &version, const QString &action) {
+        return u"<gui name='test' version='%1'><MenuBar><Menu name='file'><Action name='%2'/></Menu></MenuBar></gui>"_s.arg(version, action);
+    };
+    const QString shipped = home.filePath(u"shipped/testui.rc"_s);
+    QVERIFY(QDir().mkpath(home.filePath(u"shipped"_s)));
+    QFile shippedFile(shipped);
+    QVERIFY(shippedFile.open(QIODevice::WriteOnly));
+    shippedFile.write(description(shippedVersion, u"a"_s).toUtf8());
+    shippedFile.close();
+
+    TestClient client(QString(), windowActions);
+    client.setComponentName(u"testcomponent"_s);
+    QVERIFY(client.setXMLFile(shipped));
+    QCOMPARE(client.localXMLFile(), home.filePath(u"data/vxmlgui5/testcomponent/testui.rc"_s));
+    QDomDocument copy;
+    QVERIFY(copy.setContent(description(copyVersion, u"b"_s)));
+    QVERIFY(client.saveLocalXML(copy));
+    QCOMPARE(client.xmlFile(), client.localXMLFile());
+
+    TestClient restarted(QString(), windowActions);
+    restarted.setComponentName(u"testcomponent"_s);
+    QVERIFY(restarted.setXMLFile(shipped));
+    QMainWindow window;
+    VXmlGuiFactory factory(&window);
+    factory.addClient(&restarted);
+    QCOMPARE(describe(window.menuBar()), copyRead ? u"file[b]"_s : u"file[a]"_s);
+    QCOMPARE(restarted.xmlFile(), copyRead ? restarted.localXMLFile() : shipped);
+
+    // Without the copy, the shipped file is read again.
+    QVERIFY(restarted.removeLocalXML());
+    QVERIFY(!QFile::exists(restarted.localXMLFile()));
+    QCOMPARE(describe(window.menuBar()), u"file[a]"_s);
+
+    // A description given as text has no place for a copy.
+    TestClient textOnly(gui(u"<MenuBar/>"_s), windowActions);
+    QVERIFY(textOnly.localXMLFile().isEmpty());
+    QVERIFY(!textOnly.saveLocalXML(copy));
+}
+
+void TestVXmlGuiFactory::clientsBringTheUsersShortcuts()
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    {
+        TestClient earlier(QString(), partActions);
+        earlier.setComponentName(u"testpart"_s);
+        VActionCollection::setCustomShortcuts(earlier.action(u"p1"_s), {QKeySequence(Qt::Key_F7)});
+        earlier.actionCollection()->writeSettings();
+    }
+    Fixture fixture(gui(u"<MenuBar/>"_s));
+    TestClient part(QString(), partActions);
+    part.setComponentName(u"testpart"_s);
+    QVERIFY(part.action(u"p1"_s)->shortcuts().isEmpty());
+
+    fixture.factory->addClient(&part);
+
+    QCOMPARE(part.action(u"p1"_s)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F7)});
+    QVERIFY(part.action(u"p2"_s)->shortcuts().isEmpty());
 }
 
 QTEST_MAIN(TestVXmlGuiFactory)
