@@ -1,5 +1,6 @@
 #include "storefixture.h"
 
+#include <agentmanager.h>
 #include <collectionjobs.h>
 #include <itemjobs.h>
 
@@ -75,6 +76,32 @@ Corvane::Item StoreFixture::giveItemTheIdOf(const Corvane::Item &item, qint64 id
     Corvane::Item renumberedItem = item;
     renumberedItem.setId(id);
     return renumberedItem;
+}
+
+void StoreFixture::addAgent(const QString &identifier, const QString &name, bool online, const QString &statusMessage)
+{
+    // The store file and its schema are made on first use.
+    Corvane::AgentManager::self()->instances();
+    const QString connectionName = QStringLiteral("agents");
+    bool added = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite"));
+        QSqlQuery query(database);
+        added = database.open()
+            && query.prepare(QStringLiteral("INSERT INTO agents (identifier, name, type, online, status, status_message) VALUES (?, ?, ?, ?, ?, ?)"));
+        query.addBindValue(identifier);
+        query.addBindValue(name);
+        query.addBindValue(QStringLiteral("test_agent"));
+        query.addBindValue(online ? 1 : 0);
+        query.addBindValue(int(Corvane::AgentInstance::Idle));
+        query.addBindValue(statusMessage);
+        added = added && query.exec();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    if (!added) {
+        QTest::qFail("cannot record an agent in the store file", __FILE__, __LINE__);
+    }
 }
 
 Corvane::CollectionList StoreFixture::subCollections(const Corvane::Collection &parent)

@@ -25,6 +25,11 @@ Corvane::Item createItem(const Corvane::Collection &collection,
 // ID, or an invalid item after failing the current test.
 Corvane::Item giveItemTheIdOf(const Corvane::Item &item, qint64 id);
 
+// Records an agent besides the store's own local resource, as a resource or other agent
+// that registered with the store would be, with the status message `statusMessage`. Fails
+// the current test when it cannot.
+void addAgent(const QString &identifier, const QString &name, bool online, const QString &statusMessage);
+
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.
