@@ -1,5 +1,6 @@
 #include "storefixture.h"
 
+#include <agentmanager.h>
 #include <collectionjobs.h>
 #include <itemjobs.h>
 #include <storage/store.h>
@@ -130,6 +131,32 @@ void StoreFixture::continueIdsFrom(qint64 next)
     query->addBindValue(next);
     if (!query->exec() || query->numRowsAffected() != 1) {
         QTest::qFail("cannot set the next ID in the store file", __FILE__, __LINE__);
+    }
+}
+
+void StoreFixture::addAgent(const QString &identifier, const QString &name, bool online, const QString &statusMessage)
+{
+    // The store file and its schema are made on first use.
+    Corvane::AgentManager::self()->instances();
+    const QString connectionName = QStringLiteral("agents");
+    bool added = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite"));
+        QSqlQuery query(database);
+        added = database.open()
+            && query.prepare(QStringLiteral("INSERT INTO agents (identifier, name, type, online, status, status_message) VALUES (?, ?, ?, ?, ?, ?)"));
+        query.addBindValue(identifier);
+        query.addBindValue(name);
+        query.addBindValue(QStringLiteral("test_agent"));
+        query.addBindValue(online ? 1 : 0);
+        query.addBindValue(int(Corvane::AgentInstance::Idle));
+        query.addBindValue(statusMessage);
+        added = added && query.exec();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    if (!added) {
+        QTest::qFail("cannot record an agent in the store file", __FILE__, __LINE__);
     }
 }
 

@@ -40,6 +40,11 @@ bool refuseItemChanges();
 // store file cannot be changed.
 void continueIdsFrom(qint64 next);
 
+// Records an agent besides the store's own local resource, as a resource or other agent
+// that registered with the store would be, with the status message `statusMessage`. Fails
+// the current test when it cannot.
+void addAgent(const QString &identifier, const QString &name, bool online, const QString &statusMessage);
+
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.

@@ -23,6 +23,16 @@ private Q_SLOTS:
         QTest::newRow("several, duplicates once") << QByteArray("EMAIL:e@x.org\r\nEMAIL;TYPE=home:f@x.org\r\nEMAIL:E@X.org\r\n") << QStringList{u"e@x.org"_s, u"f@x.org"_s};
         QTest::newRow("other properties are not addresses") << QByteArray("FN:g@example.org\r\nX-EMAIL:h@example.org\r\nNOTE:EMAIL:i@example.org\r\n") << QStringList{};
         QTest::newRow("empty value") << QByteArray("EMAIL:\r\n") << QStringList{};
+        // What the contact shows, the index holds: the same reader reads both.
+        QTest::newRow("quoted-printable") << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nEMAIL;INTERNET;ENCODING=QUOTED-PRINTABLE:j=40exa=\r\nmple.org\r\nEND:VCARD\r\n")
+                                          << QStringList{u"j@example.org"_s};
+        QTest::newRow("4.0 with PREF") << QByteArray("BEGIN:VCARD\nVERSION:4.0\nEMAIL;PREF=2:k@x.org\nEMAIL;PREF=1:l@x.org\nEND:VCARD\n")
+                                       << QStringList{u"k@x.org"_s, u"l@x.org"_s};
+        QTest::newRow("surrounding blanks") << QByteArray("EMAIL: m@x.org \n") << QStringList{u"m@x.org"_s};
+        QTest::newRow("two cards") << QByteArray("BEGIN:VCARD\nEMAIL:n@x.org\nEND:VCARD\nBEGIN:VCARD\nEMAIL:o@x.org\nEND:VCARD\n")
+                                   << QStringList{u"n@x.org"_s, u"o@x.org"_s};
+        QTest::newRow("truncated") << QByteArray("BEGIN:VCARD\r\nEMAIL:p@x.org\r\nEMAIL:q@x") << QStringList{u"p@x.org"_s, u"q@x"_s};
+        QTest::newRow("binary") << QByteArrayLiteral("\x00\xff\nEMAIL:r@x.org\n\x89PNG\x00") << QStringList{u"r@x.org"_s};
     }
 
     void addresses()
