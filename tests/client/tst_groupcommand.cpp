@@ -58,6 +58,7 @@ Corvane::Item createGroup(const Corvane::Collection &collection, const ContactGr
 //            bob@work.example as its own preferred address) and to 999999; data entry
 //            "Carol" <carol@example.org>
 //   family   group "Family": a reference to alice only
+//   lost     group "Lost": a reference to 999999 only, and one whose UID is no number
 //   broken   an item of the group type whose payload is no group
 QHash<QString, qint64> buildStore()
 {
@@ -83,6 +84,11 @@ QHash<QString, qint64> buildStore()
     ContactGroup family(QStringLiteral("Family"));
     family.append(ContactGroup::ContactReference(QString::number(ids.value(QStringLiteral("alice")))));
     ids.insert(QStringLiteral("family"), createGroup(contacts, family).id());
+
+    ContactGroup lost(QStringLiteral("Lost"));
+    lost.append(ContactGroup::ContactReference(dangling));
+    lost.append(ContactGroup::ContactReference(QStringLiteral("not-a-number")));
+    ids.insert(QStringLiteral("lost"), createGroup(contacts, lost).id());
 
     ids.insert(QStringLiteral("broken"), StoreFixture::createItem(contacts, ContactGroup::mimeType(), "not a group").id());
     return ids;
@@ -181,6 +187,17 @@ void GroupCommandTest::group_data()
         << words({"{family}"})
         << QStringLiteral("Group {family} \"Family\" has 0 groups, 1 references and 0 data items:\n") + header + aliceRow << QString() << 0
         << friendsStored;
+    // No reference resolves: the fetch itself fails, and everything is still listed.
+    QTest::newRow("expand with no reference resolved")
+        << words({"{lost}"})
+        << QStringLiteral("Group {lost} \"Lost\" has 0 groups, 2 references and 0 data items:\n") + header + QStringLiteral("\n") + danglingRow
+            + QStringLiteral("  E    -1        (invalid referenced item)  \n")
+        << errorLine(QStringLiteral("No item with ID 999999")) << 2 << friendsStored;
+    QTest::newRow("clean a group with no reference resolved")
+        << words({"-C", "{lost}"})
+        << QStringLiteral("Cleaning references from group {lost} \"Lost\":\n") + danglingRow + QStringLiteral("  E    -1        (invalid referenced item)  \n")
+            + QStringLiteral("Group {lost} \"Lost\" now has 0 groups, 0 references and 0 data items\n")
+        << QString() << 0 << friendsStored;
     QTest::newRow("expand a group item without a group payload") << words({"{broken}"}) << QString()
                                                                  << errorLine(QStringLiteral("Item '{broken}' has no contact group payload")) << 2
                                                                  << friendsStored;
