@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
+#include "introductionbox.h"
 #include "introductionwebenginepage.h"
-#include "introductionwebengineview.h"
 #include "prefs.h"
 #include "sidepane/iconsidepane.h"
 #include "velmora_debug.h"
@@ -15,9 +15,13 @@
 #include <vaboutdata.h>
 #include <vactioncollection.h>
 #include <vactionmenu.h>
+#include <vcommandlauncherjob.h>
 #include <vconfiggroup.h>
+#include <vdialogjobuidelegate.h>
+#include <vhelpclient.h>
 #include <vlocalizedstring.h>
 #include <vmessagebox.h>
+#include <vopenurljob.h>
 #include <vpart.h>
 #include <vpartmanager.h>
 #include <vpluginfactory.h>
@@ -32,7 +36,6 @@
 #include <QDBusConnection>
 #include <QDate>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QJsonObject>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -54,6 +57,7 @@ namespace {
 
 const auto pluginNamespace = u"pim6/velmora"_s;
 const auto navigatorActionList = u"navigator_actionlist"_s;
+const auto velmoraHelpId = u"org.zuq.velmora"_s;
 
 // The one plugin interface version this shell speaks.
 constexpr int supportedPluginVersion = 11;
@@ -194,13 +198,12 @@ void MainWindow::initWidgets()
 
 void MainWindow::initAboutScreen()
 {
-    auto *introductionBox = new QWidget(m_partsStack);
-    auto *layout = new QHBoxLayout(introductionBox);
-    layout->setContentsMargins({});
-    m_partsStack->addWidget(introductionBox);
-    m_partsStack->setCurrentWidget(introductionBox);
-    m_introductionView = new IntroductionWebEngineView(introductionBox);
-    layout->addWidget(m_introductionView);
+    m_introductionBox = new IntroductionBox(m_partsStack);
+    m_partsStack->addWidget(m_introductionBox);
+    m_partsStack->setCurrentWidget(m_introductionBox);
+    // Queued: a link may close the window, which must not happen inside the web page's
+    // navigation handling.
+    connect(m_introductionBox, &IntroductionBox::openUrl, this, &MainWindow::slotOpenUrl, Qt::QueuedConnection);
 }
 
 void MainWindow::paintAboutScreen(const QString &templateName, const QVariantHash &pageData)
@@ -211,8 +214,8 @@ void MainWindow::paintAboutScreen(const QString &templateName, const QVariantHas
         qCDebug(VELMORA_LOG) << "Theme error: failed to find splash theme";
         return;
     }
-    m_introductionView->setHtml(theme.render(templateName, pageData, QByteArrayLiteral("velmora")),
-                                QUrl::fromLocalFile(theme.absolutePath() + u'/'));
+    m_introductionBox->setHtml(theme.render(templateName, pageData, QByteArrayLiteral("velmora")),
+                               QUrl::fromLocalFile(theme.absolutePath() + u'/'));
 }
 
 QVariantHash MainWindow::introductionData()
@@ -221,7 +224,7 @@ QVariantHash MainWindow::introductionData()
         return QVariantHash{{u"url"_s, url}, {u"icon"_s, icon}, {u"title"_s, title}, {u"subtext"_s, subtext}};
     };
     const QVariantList links{
-        link(u"exec:/help?org.zuq.velmora"_s, u"help-contents"_s, i18n("Read Manual"),
+        link(u"exec:/help?"_s + velmoraHelpId, u"help-contents"_s, i18n("Read Manual"),
              i18n("Learn more about Velmora and its components")),
         link(u"https://apps.zuq.org/velmora/"_s, u"velmora"_s, i18n("Visit Velmora Website"),
              i18n("Access online resources and tutorials")),
@@ -826,6 +829,32 @@ void MainWindow::slotShowStatusMsg(const QString &message)
 void MainWindow::slotShowIntroduction()
 {
     m_partsStack->setCurrentIndex(0);
+}
+
+void MainWindow::slotOpenUrl(const QUrl &url)
+{
+    if (url.scheme() != u"exec") {
+        auto *job = new VIO::OpenUrlJob(url, this);
+        job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
+        job->start();
+        return;
+    }
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path == u"/switch") {
+        if (m_currentPlugin && m_currentPlugin->part() && m_currentPlugin->part()->widget()) {
+            m_partsStack->setCurrentWidget(m_currentPlugin->part()->widget());
+        }
+    } else if (path == u"/enrolla") {
+        auto *job = new VIO::CommandLauncherJob(u"enrolla"_s, {}, this);
+        job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
+        // The suite is set up again from scratch, so the window makes way for the program;
+        // a program that could not be started has been reported by then.
+        job->exec();
+        slotQuit();
+    } else if (path.startsWith(u"/help")) {
+        const QString application = url.query(QUrl::FullyDecoded);
+        VHelpClient::invokeHelp(QString(), application.isEmpty() ? velmoraHelpId : application);
+    }
 }
 
 } // namespace Velmora

@@ -31,7 +31,7 @@ class PartManager;
 
 namespace Velmora {
 
-class IntroductionWebEngineView;
+class IntroductionBox;
 class SidePaneBase;
 
 // The shell's one window: the loaded suite plugins in a side pane on the left and, on the
@@ -84,6 +84,12 @@ protected Q_SLOTS:
     void slotNewClicked();
     void slotShowStatusMsg(const QString &message);
     void slotShowIntroduction();
+    // Follows a link of the introduction page: "exec:/switch" brings the current plugin's view
+    // back, "exec:/enrolla" starts the account set-up program and then quits the window,
+    // "exec:/help" (with an application id as query, or Velmora's) opens a handbook; a URL of
+    // another scheme opens in the application the desktop associates with it. What cannot be
+    // started is reported in an error box.
+    void slotOpenUrl(const QUrl &url);
 
 protected:
     bool queryClose() override;
@@ -132,7 +138,7 @@ private:
     QList<VelmoraInterface::Plugin *> m_delayedPreload;
     QList<QAction *> m_pluginActions;
     QList<VPluginMetaData> m_pluginMetaData;
-    IntroductionWebEngineView *m_introductionView = nullptr;
+    IntroductionBox *m_introductionBox = nullptr;
     VSqueezedTextLabel *m_statusLabel = nullptr;
     QString m_initialActiveModule;
     QHash<QString, QPointer<QWidget>> m_focusWidgets;

@@ -8,9 +8,14 @@
 // the shell does not speak. Settings live in memory for the whole process (the shell reads
 // them once), so every test starts from the defaults.
 
+#include "messageboxtesting.h"
+#include "programstubs.h"
+#include "urlcatcher.h"
 #include "webenginetesting.h"
 
 #include <broadcaststatus.h>
+#include <introductionbox.h>
+#include <introductionwebengineview.h>
 #include <mainwindow.h>
 #include <plugin.h>
 #include <vaboutdata.h>
@@ -29,6 +34,7 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -160,6 +166,7 @@ class TestWindow : public MainWindow
 public:
     using MainWindow::readProperties;
     using MainWindow::saveProperties;
+    using MainWindow::slotOpenUrl;
 };
 
 } // namespace
@@ -219,6 +226,12 @@ private Q_SLOTS:
     void fullScreenCornerButton();
     void statusMessagesReachTheLabel();
     void sessionBusSelectsPlugins();
+    void execLinksReachTheirLaunchers_data();
+    void execLinksReachTheirLaunchers();
+    void switchLinkBringsThePluginBack();
+    void webLinksOpenInTheDesktopsApplication_data();
+    void webLinksOpenInTheDesktopsApplication();
+    void introductionViewIsMadeWhenFirstShown();
 
 private:
     std::unique_ptr<TestWindow> m_window;
@@ -893,6 +906,138 @@ void TestMainWindow::sessionBusSelectsPlugins()
     QVERIFY(xml.value().contains(u"<method name=\"selectPlugin\">"_s));
     QVERIFY(!xml.value().contains(u"updateConfig"_s));
     QVERIFY(!xml.value().contains(u"slotQuit"_s));
+}
+
+void TestMainWindow::execLinksReachTheirLaunchers_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("stillOpen");
+
+    const QStringList both{u"enrolla"_s, u"vhelpcenter"_s};
+    const QString notFound = u"The program \"%1\" could not be found. Is it installed?"_s;
+    QTest::newRow("the manual") << u"exec:/help?org.zuq.velmora"_s << both << u"vhelpcenter"_s
+                                << QStringList{u"help:/org.zuq.velmora/index.html"_s} << QString() << true;
+    QTest::newRow("another application's manual") << u"exec:/help?org.zuq.notes"_s << both << u"vhelpcenter"_s
+                                                   << QStringList{u"help:/org.zuq.notes/index.html"_s} << QString() << true;
+    QTest::newRow("help without an application") << u"exec:/help"_s << both << u"vhelpcenter"_s
+                                                 << QStringList{u"help:/org.zuq.velmora/index.html"_s} << QString() << true;
+    QTest::newRow("no help centre") << u"exec:/help"_s << QStringList() << QString() << QStringList() << notFound.arg(u"vhelpcenter"_s)
+                                    << true;
+    // The account set-up takes over from the window once it runs.
+    QTest::newRow("account set-up") << u"exec:/enrolla"_s << both << u"enrolla"_s << QStringList() << QString() << false;
+    // The window goes in any case, after the box saying why the program did not start.
+    QTest::newRow("no account set-up") << u"exec:/enrolla"_s << QStringList() << QString() << QStringList() << notFound.arg(u"enrolla"_s)
+                                       << false;
+    QTest::newRow("an unknown link") << u"exec:/shutdown"_s << both << QString() << QStringList() << QString() << true;
+    QTest::newRow("case matters") << u"exec:/Help"_s << both << QString() << QStringList() << QString() << true;
+}
+
+void TestMainWindow::execLinksReachTheirLaunchers()
+{
+    QFETCH(QString, link);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(bool, stillOpen);
+    ProgramStubs stubs;
+    for (const QString &name : installed) {
+        QVERIFY(stubs.add(name));
+    }
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QString shown;
+    if (!error.isEmpty()) {
+        MessageBoxTesting::answerNextBox(&shown);
+    }
+
+    // As the introduction page hands its links over.
+    Q_EMIT m_window->findChild<Velmora::IntroductionBox *>()->openUrl(QUrl(link));
+
+    if (!program.isEmpty()) {
+        QTRY_VERIFY(stubs.wasStarted(program));
+        QCOMPARE(stubs.arguments(program), arguments);
+    }
+    QTRY_COMPARE(shown, error);
+    QTRY_COMPARE(m_window->isVisible(), stillOpen);
+    for (const QString &name : installed) {
+        QVERIFY2(name == program || !stubs.wasStarted(name), qPrintable(name));
+    }
+}
+
+void TestMainWindow::switchLinkBringsThePluginBack()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->slotOpenUrl(QUrl(u"exec:/switch"_s));
+    QCOMPARE(frontView(*m_window), u"introduction"_s);
+
+    m_window->selectPlugin(betaId);
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+    QCOMPARE(frontView(*m_window), u"introduction"_s);
+    m_window->slotOpenUrl(QUrl(u"exec:/switch"_s));
+
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+}
+
+void TestMainWindow::webLinksOpenInTheDesktopsApplication_data()
+{
+    QTest::addColumn<bool>("browserInstalled");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a browser") << true << QString();
+    // The offscreen platform opens nothing by itself.
+    QTest::newRow("no browser") << false << u"No application could be found to open https://apps.zuq.org/velmora/."_s;
+}
+
+void TestMainWindow::webLinksOpenInTheDesktopsApplication()
+{
+    QFETCH(bool, browserInstalled);
+    QFETCH(QString, error);
+    const QUrl site(u"https://apps.zuq.org/velmora/"_s);
+    UrlCatcher browser;
+    if (browserInstalled) {
+        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
+    }
+    m_window = std::make_unique<TestWindow>();
+    QString shown;
+    if (!error.isEmpty()) {
+        MessageBoxTesting::answerNextBox(&shown);
+    }
+
+    m_window->slotOpenUrl(site);
+
+    QTRY_COMPARE(shown, error);
+    QCOMPARE(browser.opened, browserInstalled ? QList<QUrl>{site} : QList<QUrl>());
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+}
+
+void TestMainWindow::introductionViewIsMadeWhenFirstShown()
+{
+    Prefs::setActivePlugin(betaId);
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // A start with a plugin in front does not start the web engine.
+    QVERIFY(!m_window->findChild<Velmora::IntroductionWebEngineView *>());
+
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+
+    auto *view = m_window->findChild<Velmora::IntroductionWebEngineView *>();
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    // It shows the introduction page that was painted before it existed.
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), u"Velmora"_s, 20000);
+    // And its links reach the window.
+    ProgramStubs stubs;
+    QVERIFY(stubs.add(u"vhelpcenter"_s));
+    Q_EMIT view->openUrl(QUrl(u"exec:/help?org.zuq.velmora"_s));
+    QTRY_VERIFY(stubs.wasStarted(u"vhelpcenter"_s));
 }
 
 QTEST_MAIN(TestMainWindow)
