@@ -566,6 +566,17 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
 
 void MainWindow::selectPlugin(const QString &pluginName)
 {
+    if (calledFromDBus()) {
+        // The reply goes out when this returns; the selection, and any error box it shows,
+        // comes after it. The name is looked up then, as plugins may come and go meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, pluginName] {
+                selectPlugin(pluginFromName(pluginName));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     selectPlugin(pluginFromName(pluginName));
 }
 

@@ -4,6 +4,7 @@
 
 #include <core.h>
 
+#include <QDBusContext>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -39,8 +40,9 @@ class SidePaneBase;
 // selected. The selected plugin's menus and toolbars are merged into the window's own.
 //
 // The window registers itself on the session bus at "/VelmoraInterface", where other
-// programs can select a plugin by its identifier.
-class VELMORAPRIVATE_EXPORT MainWindow : public VelmoraInterface::Core
+// programs can select a plugin by its identifier. A caller there gets its reply at once; the
+// selection follows from the event loop, so that no caller waits on a box it raises.
+class VELMORAPRIVATE_EXPORT MainWindow : public VelmoraInterface::Core, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.zuq.velmora.VelmoraInterface")

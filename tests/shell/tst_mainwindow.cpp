@@ -226,6 +226,7 @@ private Q_SLOTS:
     void fullScreenCornerButton();
     void statusMessagesReachTheLabel();
     void sessionBusSelectsPlugins();
+    void sessionBusCallReturnsBeforeTheErrorBox();
     void execLinksReachTheirLaunchers_data();
     void execLinksReachTheirLaunchers();
     void switchLinkBringsThePluginBack();
@@ -894,9 +895,11 @@ void TestMainWindow::sessionBusSelectsPlugins()
     QDBusInterface shell(bus.baseService(), u"/VelmoraInterface"_s, u"org.zuq.velmora.VelmoraInterface"_s, bus);
     QVERIFY(shell.isValid());
 
+    // The selection follows the reply, from the event loop.
     QVERIFY(shell.call(u"selectPlugin"_s, alphaId).type() == QDBusMessage::ReplyMessage);
-    QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
+    QTRY_COMPARE(frontView(*m_window), alphaId + u"_view"_s);
     QVERIFY(shell.call(u"selectPlugin"_s, u"velmoratest_nothing"_s).type() == QDBusMessage::ReplyMessage);
+    QCoreApplication::processEvents();
     QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
 
     // Only the scriptable slot is offered.
@@ -906,6 +909,28 @@ void TestMainWindow::sessionBusSelectsPlugins()
     QVERIFY(xml.value().contains(u"<method name=\"selectPlugin\">"_s));
     QVERIFY(!xml.value().contains(u"updateConfig"_s));
     QVERIFY(!xml.value().contains(u"slotQuit"_s));
+}
+
+void TestMainWindow::sessionBusCallReturnsBeforeTheErrorBox()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QSKIP("This test runs with a session bus of its own (dbus-run-session).");
+    }
+    qApp->setProperty("velmoratest.failingParts", QStringList{alphaId});
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(betaId);
+    QDBusInterface shell(bus.baseService(), u"/VelmoraInterface"_s, u"org.zuq.velmora.VelmoraInterface"_s, bus);
+    QString shown;
+    MessageBoxTesting::answerNextBox(&shown);
+
+    QVERIFY(shell.call(u"selectPlugin"_s, alphaId).type() == QDBusMessage::ReplyMessage);
+
+    // The caller had its answer before the box was up.
+    QCOMPARE(shown, QString());
+    QTRY_COMPARE(shown, u"Cannot load part for Alpha.\nThe test part of velmoratest_alpha was refused."_s);
+    QVERIFY(plugin(*m_window, alphaId)->disabled());
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
 }
 
 void TestMainWindow::execLinksReachTheirLaunchers_data()
