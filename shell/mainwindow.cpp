@@ -112,7 +112,6 @@ MainWindow::MainWindow()
     applyMainWindowSettings(VSharedConfig::openConfig()->group(u"MainWindow"_s));
     setAutoSaveSettings(u"MainWindow"_s, true);
 
-    m_showMenuBarAction->setChecked(Prefs::showMenuBar());
     slotToggleMenubar(true);
 }
 
@@ -267,6 +266,9 @@ void MainWindow::setupActions()
     VActionCollection::setDefaultShortcut(m_fullScreenAction, QKeySequence(Qt::Key_F11));
 
     m_showMenuBarAction = VStandardAction::create(VStandardAction::ShowMenubar, actionCollection());
+    // Checked from the setting before any plugin is selected: selecting makes the menu bar
+    // follow the action and stores the action's state.
+    m_showMenuBarAction->setChecked(Prefs::showMenuBar());
     connect(m_showMenuBarAction, &QAction::triggered, this, &MainWindow::slotToggleMenubar);
 
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows,
@@ -560,6 +562,9 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
     }
 
     applyMainWindowSettings(pluginWindowSettings(plugin));
+    // The plugin's layout was saved with the menu bar as it was then; the menu bar follows
+    // the setting, which the action shows, whatever the plugin saw last.
+    slotToggleMenubar(true);
 
     QApplication::restoreOverrideCursor();
 }

@@ -169,6 +169,11 @@ public:
     using MainWindow::slotOpenUrl;
 };
 
+QAction *showMenuBarAction(const MainWindow &window)
+{
+    return window.actionCollection()->action(u"options_show_menubar"_s);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -227,6 +232,8 @@ private Q_SLOTS:
     void statusMessagesReachTheLabel();
     void sessionBusSelectsPlugins();
     void sessionBusCallReturnsBeforeTheErrorBox();
+    void menuBarFollowsTheSettingAcrossPlugins_data();
+    void menuBarFollowsTheSettingAcrossPlugins();
     void execLinksReachTheirLaunchers_data();
     void execLinksReachTheirLaunchers();
     void switchLinkBringsThePluginBack();
@@ -931,6 +938,41 @@ void TestMainWindow::sessionBusCallReturnsBeforeTheErrorBox()
     QTRY_COMPARE(shown, u"Cannot load part for Alpha.\nThe test part of velmoratest_alpha was refused."_s);
     QVERIFY(plugin(*m_window, alphaId)->disabled());
     QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+}
+
+void TestMainWindow::menuBarFollowsTheSettingAcrossPlugins_data()
+{
+    QTest::addColumn<bool>("showMenuBar");
+    QTest::addColumn<QString>("savedWithAlpha");
+
+    QTest::newRow("shown, Alpha last saw it hidden") << true << u"Disabled"_s;
+    QTest::newRow("hidden, Alpha last saw it shown") << false << u"Enabled"_s;
+}
+
+void TestMainWindow::menuBarFollowsTheSettingAcrossPlugins()
+{
+    QFETCH(bool, showMenuBar);
+    QFETCH(QString, savedWithAlpha);
+    // Alpha's layout as an earlier run left it, with the menu bar as it was then.
+    VConfigGroup alphaLayout = VSharedConfig::openConfig()->group(u"MainWindow"_s + alphaId);
+    alphaLayout.writeEntry(u"MenuBar"_s, savedWithAlpha);
+    Prefs::setShowMenuBar(showMenuBar);
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    m_window->selectPlugin(betaId);
+
+    m_window->selectPlugin(alphaId);
+
+    QCOMPARE(!m_window->menuBar()->isHidden(), showMenuBar);
+    QCOMPARE(showMenuBarAction(*m_window)->isChecked(), showMenuBar);
+    QCOMPARE(Prefs::showMenuBar(), showMenuBar);
+
+    // Toggled while Alpha is in front, the menu bar stays so with Beta.
+    showMenuBarAction(*m_window)->trigger();
+    m_window->selectPlugin(betaId);
+    QCOMPARE(!m_window->menuBar()->isHidden(), !showMenuBar);
+    QCOMPARE(showMenuBarAction(*m_window)->isChecked(), !showMenuBar);
+    VSharedConfig::openConfig()->deleteGroup(alphaLayout.name());
 }
 
 void TestMainWindow::execLinksReachTheirLaunchers_data()
