@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "icontheme.h"
 #include "introductionbox.h"
 #include "introductionwebenginepage.h"
 #include "prefs.h"
@@ -95,6 +96,9 @@ MainWindow::MainWindow()
 {
     // Web engine schemes must be known before the first web view exists.
     IntroductionWebEnginePage::registerCidScheme();
+    // Before the first icon is looked up.
+    IconTheme::useChosenTheme();
+    setWindowIcon(QIcon::fromTheme(u"velmora"_s));
 
     QDBusConnection::sessionBus().registerObject(u"/VelmoraInterface"_s, this, QDBusConnection::ExportScriptableSlots);
 

@@ -192,10 +192,10 @@ void ExamplePluginsTest::metaData_data()
     QTest::addColumn<bool>("hasPart");
     QTest::addColumn<bool>("loadOnStart");
 
-    QTest::newRow("quick capture") << quickCaptureId << "Quick Capture" << "document-edit" << 50 << false << false;
-    QTest::newRow("summary") << summaryId << "Summary" << "view-list-details" << 100 << true << false;
-    QTest::newRow("notes") << notesId << "Notes" << "knotes" << 200 << true << false;
-    QTest::newRow("tasks") << tasksId << "Tasks" << "view-task" << 300 << true << true;
+    QTest::newRow("quick capture") << quickCaptureId << "Quick Capture" << "velmora-quickcapture" << 50 << false << false;
+    QTest::newRow("summary") << summaryId << "Summary" << "velmora-summary" << 100 << true << false;
+    QTest::newRow("notes") << notesId << "Notes" << "velmora-notes" << 200 << true << false;
+    QTest::newRow("tasks") << tasksId << "Tasks" << "velmora-tasks" << 300 << true << true;
 }
 
 void ExamplePluginsTest::metaData()
@@ -253,6 +253,9 @@ void ExamplePluginsTest::plugin()
     QCOMPARE(plugin->sortWeight(), ::metaData(id).rawData().value(QLatin1String("X-ZUQ-Weight")).toInt());
     QCOMPARE(plugin->showsInSideBar(), showsInSideBar);
     QVERIFY(plugin->canClose());
+    // Its icon comes with it, where any icon theme finds it.
+    const QString icon = ::metaData(id).iconName();
+    QVERIFY2(QFile::exists(u":/icons/hicolor/scalable/apps/"_s + icon + u".svg"_s), qPrintable(icon));
 
     QStringList texts;
     QStringList names;

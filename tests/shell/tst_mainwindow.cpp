@@ -35,6 +35,7 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -240,6 +241,7 @@ private Q_SLOTS:
     void webLinksOpenInTheDesktopsApplication_data();
     void webLinksOpenInTheDesktopsApplication();
     void introductionViewIsMadeWhenFirstShown();
+    void windowHasItsIcon();
 
 private:
     std::unique_ptr<TestWindow> m_window;
@@ -248,7 +250,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    // Qt's own plugins stay in reach: the SVG icon engine draws the shell's icons.
+    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH), QLibraryInfo::path(QLibraryInfo::PluginsPath)});
 }
 
 void TestMainWindow::init()
@@ -1105,6 +1108,15 @@ void TestMainWindow::introductionViewIsMadeWhenFirstShown()
     QVERIFY(stubs.add(u"vhelpcenter"_s));
     Q_EMIT view->openUrl(QUrl(u"exec:/help?org.zuq.velmora"_s));
     QTRY_VERIFY(stubs.wasStarted(u"vhelpcenter"_s));
+}
+
+void TestMainWindow::windowHasItsIcon()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    // The shell's own, which the icon theme finds whatever the desktop's theme is.
+    QCOMPARE(m_window->windowIcon().name(), u"velmora"_s);
+    QVERIFY(!m_window->windowIcon().isNull());
 }
 
 QTEST_MAIN(TestMainWindow)
