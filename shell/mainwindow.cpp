@@ -6,6 +6,7 @@
 #include "prefs.h"
 #include "sidepane/iconsidepane.h"
 #include "velmora_debug.h"
+#include "velmorareleasedate.h"
 
 #include <broadcaststatus.h>
 #include <needupdateversionutils.h>
@@ -59,6 +60,7 @@ namespace {
 const auto pluginNamespace = u"pim6/velmora"_s;
 const auto navigatorActionList = u"navigator_actionlist"_s;
 const auto velmoraHelpId = u"org.zuq.velmora"_s;
+const auto downloadLocation = u"https://apps.zuq.org/velmora/download/"_s;
 
 // The one plugin interface version this shell speaks.
 constexpr int supportedPluginVersion = 11;
@@ -166,7 +168,9 @@ void MainWindow::initWidgets()
     setCentralWidget(centralWidget);
 
     if (Trellum::NeedUpdateVersionUtils::checkVersion()) {
-        const auto status = Trellum::NeedUpdateVersionUtils::obsoleteVersionStatus(u"25.07.03"_s, QDate::currentDate());
+        // The date this build was made from; a fixed date would call every build obsolete
+        // six months after it.
+        const auto status = Trellum::NeedUpdateVersionUtils::obsoleteVersionStatus(QStringLiteral(VELMORA_RELEASE_DATE), QDate::currentDate());
         if (status != Trellum::NeedUpdateVersionUtils::ObsoleteVersion::NotObsoleteYet) {
             auto *banner = new Trellum::NeedUpdateVersionWidget(centralWidget);
             layout->addWidget(banner);
@@ -275,8 +279,10 @@ void MainWindow::setupActions()
     m_showMenuBarAction->setChecked(Prefs::showMenuBar());
     connect(m_showMenuBarAction, &QAction::triggered, this, &MainWindow::slotToggleMenubar);
 
-    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows,
-                                     u"https://apps.zuq.org/velmora/download/windows/"_s);
+    // Every system the banner may call obsolete gets a place to update from.
+    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows, downloadLocation + u"windows/"_s);
+    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::MacOs, downloadLocation + u"macos/"_s);
+    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Linux, downloadLocation + u"linux/"_s);
     actionCollection()->addAction(u"verify_check_version"_s, m_verifyNewVersion->verifyNewVersionAction());
 }
 

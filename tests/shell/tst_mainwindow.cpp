@@ -11,12 +11,15 @@
 #include "messageboxtesting.h"
 #include "programstubs.h"
 #include "urlcatcher.h"
+#include "velmorareleasedate.h"
 #include "webenginetesting.h"
 
 #include <broadcaststatus.h>
 #include <introductionbox.h>
 #include <introductionwebengineview.h>
 #include <mainwindow.h>
+#include <needupdateversionutils.h>
+#include <needupdateversionwidget.h>
 #include <plugin.h>
 #include <vaboutdata.h>
 #include <prefs.h>
@@ -35,6 +38,8 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -241,6 +246,8 @@ private Q_SLOTS:
     void webLinksOpenInTheDesktopsApplication_data();
     void webLinksOpenInTheDesktopsApplication();
     void introductionViewIsMadeWhenFirstShown();
+    void obsoleteBannerFollowsTheBuildsReleaseDate();
+    void newVersionCheckNamesADownloadLocation();
     void windowHasItsIcon();
 
 private:
@@ -1108,6 +1115,33 @@ void TestMainWindow::introductionViewIsMadeWhenFirstShown()
     QVERIFY(stubs.add(u"vhelpcenter"_s));
     Q_EMIT view->openUrl(QUrl(u"exec:/help?org.zuq.velmora"_s));
     QTRY_VERIFY(stubs.wasStarted(u"vhelpcenter"_s));
+}
+
+void TestMainWindow::obsoleteBannerFollowsTheBuildsReleaseDate()
+{
+    Trellum::NeedUpdateVersionUtils::setCheckVersion(true);
+    const auto status = Trellum::NeedUpdateVersionUtils::obsoleteVersionStatus(QStringLiteral(VELMORA_RELEASE_DATE), QDate::currentDate());
+    QVERIFY2(status != Trellum::NeedUpdateVersionUtils::ObsoleteVersion::Unknown, VELMORA_RELEASE_DATE);
+
+    m_window = std::make_unique<TestWindow>();
+
+    // A build is obsolete by its own age, not by a date written into the code.
+    const auto *banner = m_window->findChild<Trellum::NeedUpdateVersionWidget *>();
+    QCOMPARE(banner != nullptr, status != Trellum::NeedUpdateVersionUtils::ObsoleteVersion::NotObsoleteYet);
+}
+
+void TestMainWindow::newVersionCheckNamesADownloadLocation()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"verify_check_version"_s)->trigger();
+
+    // The banner may send the user here on any system the window runs on.
+    auto *dialog = m_window->findChild<QDialog *>();
+    QVERIFY(dialog);
+    const QString message = dialog->findChild<QLabel *>(u"message"_s)->text();
+    QVERIFY2(message.contains(u"<a href=\"https://apps.zuq.org/velmora/download/"_s), qPrintable(message));
+    dialog->close();
 }
 
 void TestMainWindow::windowHasItsIcon()
