@@ -41,7 +41,7 @@ void Benchmark::measure(const Measurement &measurement)
                 fail(measurement.work, measurement.data, run.failure);
                 return;
             }
-            (isOurs ? ours : reference).append(run.seconds);
+            (isOurs ? ours : reference).append(measurement.timing == Timing::Processor ? run.cpuSeconds : run.seconds);
             qint64 &peak = isOurs ? row.oursPeakBytes : row.referencePeakBytes;
             peak = std::max(peak, run.peakBytes);
         }

@@ -17,6 +17,9 @@ struct Measurement {
     Command reference;
     Target target;
     Until until = Until::Exit;
+    // Which time the row compares: the time that passed, or the processor time the programs
+    // used (when they wait for something that is not theirs, such as a display server).
+    Timing timing = Timing::Elapsed;
     // Run before every run of either program, outside the timed part: puts fresh data in
     // place for work that changes its store. Returns false with the error set.
     std::function<bool(QString *error)> freshData = nullptr;

@@ -137,6 +137,7 @@ ChildRun runChild(const Command &command, Until until)
 
     // Linux counts the peak resident set in kilobytes.
     run.peakBytes = qint64(usage.ru_maxrss) * 1024;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.seconds = secondsBetween(start, until == Until::FirstOutput && firstOutput ? *firstOutput : end);
     const QString errorText = QString::fromLocal8Bit(contents(errors.get())).trimmed();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

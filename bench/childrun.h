@@ -25,12 +25,23 @@ enum class Until {
     FirstOutput,
 };
 
+// Which of a run's times a measurement compares.
+enum class Timing {
+    // From the start until the run ended (see Until).
+    Elapsed,
+    // The processor time of the whole process: meant for programs that end where the work
+    // measured ends.
+    Processor,
+};
+
 // What one run of a program took.
 struct ChildRun {
     // Whether it started, exited with status 0 and, when timed until its first output,
     // printed something.
     bool succeeded = false;
     double seconds = 0;
+    // The processor time the program used, in user and in system mode together.
+    double cpuSeconds = 0;
     // The peak resident memory of the program itself (its own rusage, not this process's).
     qint64 peakBytes = 0;
     // What went wrong when it did not succeed, with what it wrote to standard error.

@@ -19,7 +19,7 @@ constexpr int workWidth = 22;
 constexpr int dataWidth = 16;
 constexpr int timeWidth = 9;
 constexpr int ratioWidth = 6;
-constexpr int targetWidth = 15;
+constexpr int targetWidth = 16;
 constexpr int metWidth = 3;
 constexpr int memoryWidth = 9;
 
@@ -92,12 +92,17 @@ QString Target::text() const
     if (maxPeakBytes > 0) {
         text += QLatin1String(", <= ") + QString::number(maxPeakBytes / (1024 * 1024)) + QLatin1String(" MB");
     }
+    if (maxPeakRatio > 0) {
+        text += QLatin1String(", mem <= ") + QString::number(maxPeakRatio) + QLatin1Char('x');
+    }
     return text;
 }
 
-bool Target::isMet(double ratio, qint64 peakBytes) const
+bool Target::isMet(double ratio, qint64 peakBytes, qint64 referencePeakBytes) const
 {
-    return ratio <= maxRatio && (maxPeakBytes <= 0 || peakBytes <= maxPeakBytes);
+    // Without a reference peak a relative memory target cannot be met.
+    const bool peakRatioMet = maxPeakRatio <= 0 || (referencePeakBytes > 0 && double(peakBytes) <= maxPeakRatio * double(referencePeakBytes));
+    return ratio <= maxRatio && (maxPeakBytes <= 0 || peakBytes <= maxPeakBytes) && peakRatioMet;
 }
 
 namespace Table {
@@ -124,7 +129,7 @@ void printRow(const Row &row)
                {durationLabel(row.referenceSeconds), timeWidth},
                {ratioLabel(ratio), ratioWidth},
                {row.target.text(), targetWidth},
-               {row.target.isMet(ratio, row.oursPeakBytes) ? QStringLiteral("yes") : QStringLiteral("no"), metWidth},
+               {row.target.isMet(ratio, row.oursPeakBytes, row.referencePeakBytes) ? QStringLiteral("yes") : QStringLiteral("no"), metWidth},
                {memoryLabel(row.oursPeakBytes), memoryWidth},
                {memoryLabel(row.referencePeakBytes), memoryWidth}});
 }

@@ -16,14 +16,16 @@ QString durationLabel(double seconds);
 QString memoryLabel(qint64 bytes);
 
 // What a measurement should reach: our time at most `maxRatio` times the reference's, and,
-// when `maxPeakBytes` is set, our peak memory at most that.
+// when `maxPeakBytes` is set, our peak memory at most that, and when `maxPeakRatio` is set, at
+// most that many times the reference's peak memory.
 struct Target {
     double maxRatio = 0;
     qint64 maxPeakBytes = 0;
+    double maxPeakRatio = 0;
 
-    // "<= 2x", "<= 2x, <= 64 MB".
+    // "<= 2x", "<= 2x, <= 64 MB", "<= 3x, mem <= 2x".
     QString text() const;
-    bool isMet(double ratio, qint64 peakBytes) const;
+    bool isMet(double ratio, qint64 peakBytes, qint64 referencePeakBytes = 0) const;
 };
 
 // One measured row: what was measured, on what data, and the medians of both programs.

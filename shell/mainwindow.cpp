@@ -1,11 +1,13 @@
 #include "mainwindow.h"
 
+#include "icontheme.h"
+#include "introductionbox.h"
 #include "introductionwebenginepage.h"
-#include "introductionwebengineview.h"
 #include "prefs.h"
 #include "settings/velmoraconfiguredialog.h"
 #include "sidepane/iconsidepane.h"
 #include "velmora_debug.h"
+#include "velmorareleasedate.h"
 
 #include <broadcaststatus.h>
 #include <needupdateversionutils.h>
@@ -18,10 +20,14 @@
 #include <vactionmenu.h>
 #include <vcolorschememanager.h>
 #include <vcolorschememenu.h>
+#include <vcommandlauncherjob.h>
 #include <vconfiggroup.h>
+#include <vdialogjobuidelegate.h>
 #include <vedittoolbar.h>
+#include <vhelpclient.h>
 #include <vlocalizedstring.h>
 #include <vmessagebox.h>
+#include <vopenurljob.h>
 #include <vpart.h>
 #include <vpartmanager.h>
 #include <vpluginfactory.h>
@@ -38,7 +44,6 @@
 #include <QDBusConnection>
 #include <QDate>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QJsonObject>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -60,6 +65,8 @@ namespace {
 
 const auto pluginNamespace = u"pim6/velmora"_s;
 const auto navigatorActionList = u"navigator_actionlist"_s;
+const auto velmoraHelpId = u"org.zuq.velmora"_s;
+const auto downloadLocation = u"https://apps.zuq.org/velmora/download/"_s;
 
 // The one plugin interface version this shell speaks.
 constexpr int supportedPluginVersion = 11;
@@ -97,6 +104,9 @@ MainWindow::MainWindow()
 {
     // Web engine schemes must be known before the first web view exists.
     IntroductionWebEnginePage::registerCidScheme();
+    // Before the first icon is looked up.
+    IconTheme::useChosenTheme();
+    setWindowIcon(QIcon::fromTheme(u"velmora"_s));
 
     QDBusConnection::sessionBus().registerObject(u"/VelmoraInterface"_s, this, QDBusConnection::ExportScriptableSlots);
 
@@ -114,7 +124,6 @@ MainWindow::MainWindow()
     applyMainWindowSettings(VSharedConfig::openConfig()->group(u"MainWindow"_s));
     setAutoSaveSettings(u"MainWindow"_s, true);
 
-    m_showMenuBarAction->setChecked(Prefs::showMenuBar());
     slotToggleMenubar(true);
 }
 
@@ -168,7 +177,9 @@ void MainWindow::initWidgets()
     setCentralWidget(centralWidget);
 
     if (Trellum::NeedUpdateVersionUtils::checkVersion()) {
-        const auto status = Trellum::NeedUpdateVersionUtils::obsoleteVersionStatus(u"25.07.03"_s, QDate::currentDate());
+        // The date this build was made from; a fixed date would call every build obsolete
+        // six months after it.
+        const auto status = Trellum::NeedUpdateVersionUtils::obsoleteVersionStatus(QStringLiteral(VELMORA_RELEASE_DATE), QDate::currentDate());
         if (status != Trellum::NeedUpdateVersionUtils::ObsoleteVersion::NotObsoleteYet) {
             auto *banner = new Trellum::NeedUpdateVersionWidget(centralWidget);
             layout->addWidget(banner);
@@ -203,13 +214,12 @@ void MainWindow::initWidgets()
 
 void MainWindow::initAboutScreen()
 {
-    auto *introductionBox = new QWidget(m_partsStack);
-    auto *layout = new QHBoxLayout(introductionBox);
-    layout->setContentsMargins({});
-    m_partsStack->addWidget(introductionBox);
-    m_partsStack->setCurrentWidget(introductionBox);
-    m_introductionView = new IntroductionWebEngineView(introductionBox);
-    layout->addWidget(m_introductionView);
+    m_introductionBox = new IntroductionBox(m_partsStack);
+    m_partsStack->addWidget(m_introductionBox);
+    m_partsStack->setCurrentWidget(m_introductionBox);
+    // Queued: a link may close the window, which must not happen inside the web page's
+    // navigation handling.
+    connect(m_introductionBox, &IntroductionBox::openUrl, this, &MainWindow::slotOpenUrl, Qt::QueuedConnection);
 }
 
 void MainWindow::paintAboutScreen(const QString &templateName, const QVariantHash &pageData)
@@ -220,8 +230,8 @@ void MainWindow::paintAboutScreen(const QString &templateName, const QVariantHas
         qCDebug(VELMORA_LOG) << "Theme error: failed to find splash theme";
         return;
     }
-    m_introductionView->setHtml(theme.render(templateName, pageData, QByteArrayLiteral("velmora")),
-                                QUrl::fromLocalFile(theme.absolutePath() + u'/'));
+    m_introductionBox->setHtml(theme.render(templateName, pageData, QByteArrayLiteral("velmora")),
+                               QUrl::fromLocalFile(theme.absolutePath() + u'/'));
 }
 
 QVariantHash MainWindow::introductionData()
@@ -230,7 +240,7 @@ QVariantHash MainWindow::introductionData()
         return QVariantHash{{u"url"_s, url}, {u"icon"_s, icon}, {u"title"_s, title}, {u"subtext"_s, subtext}};
     };
     const QVariantList links{
-        link(u"exec:/help?org.zuq.velmora"_s, u"help-contents"_s, i18n("Read Manual"),
+        link(u"exec:/help?"_s + velmoraHelpId, u"help-contents"_s, i18n("Read Manual"),
              i18n("Learn more about Velmora and its components")),
         link(u"https://apps.zuq.org/velmora/"_s, u"velmora"_s, i18n("Visit Velmora Website"),
              i18n("Access online resources and tutorials")),
@@ -279,10 +289,15 @@ void MainWindow::setupActions()
     VActionCollection::setDefaultShortcut(m_fullScreenAction, QKeySequence(Qt::Key_F11));
 
     m_showMenuBarAction = VStandardAction::create(VStandardAction::ShowMenubar, actionCollection());
+    // Checked from the setting before any plugin is selected: selecting makes the menu bar
+    // follow the action and stores the action's state.
+    m_showMenuBarAction->setChecked(Prefs::showMenuBar());
     connect(m_showMenuBarAction, &QAction::triggered, this, &MainWindow::slotToggleMenubar);
 
-    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows,
-                                     u"https://apps.zuq.org/velmora/download/windows/"_s);
+    // Every system the banner may call obsolete gets a place to update from.
+    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows, downloadLocation + u"windows/"_s);
+    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::MacOs, downloadLocation + u"macos/"_s);
+    m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Linux, downloadLocation + u"linux/"_s);
     actionCollection()->addAction(u"verify_check_version"_s, m_verifyNewVersion->verifyNewVersionAction());
 }
 
@@ -578,12 +593,26 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
     }
 
     applyMainWindowSettings(pluginWindowSettings(plugin));
+    // The plugin's layout was saved with the menu bar as it was then; the menu bar follows
+    // the setting, which the action shows, whatever the plugin saw last.
+    slotToggleMenubar(true);
 
     QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::selectPlugin(const QString &pluginName)
 {
+    if (calledFromDBus()) {
+        // The reply goes out when this returns; the selection, and any error box it shows,
+        // comes after it. The name is looked up then, as plugins may come and go meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, pluginName] {
+                selectPlugin(pluginFromName(pluginName));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     selectPlugin(pluginFromName(pluginName));
 }
 
@@ -935,6 +964,32 @@ void MainWindow::slotShowStatusMsg(const QString &message)
 void MainWindow::slotShowIntroduction()
 {
     m_partsStack->setCurrentIndex(0);
+}
+
+void MainWindow::slotOpenUrl(const QUrl &url)
+{
+    if (url.scheme() != u"exec") {
+        auto *job = new VIO::OpenUrlJob(url, this);
+        job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
+        job->start();
+        return;
+    }
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path == u"/switch") {
+        if (m_currentPlugin && m_currentPlugin->part() && m_currentPlugin->part()->widget()) {
+            m_partsStack->setCurrentWidget(m_currentPlugin->part()->widget());
+        }
+    } else if (path == u"/enrolla") {
+        auto *job = new VIO::CommandLauncherJob(u"enrolla"_s, {}, this);
+        job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
+        // The suite is set up again from scratch, so the window makes way for the program;
+        // a program that could not be started has been reported by then.
+        job->exec();
+        slotQuit();
+    } else if (path.startsWith(u"/help")) {
+        const QString application = url.query(QUrl::FullyDecoded);
+        VHelpClient::invokeHelp(QString(), application.isEmpty() ? velmoraHelpId : application);
+    }
 }
 
 } // namespace Velmora

@@ -4,6 +4,7 @@
 
 #include <core.h>
 
+#include <QDBusContext>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -31,7 +32,7 @@ class PartManager;
 
 namespace Velmora {
 
-class IntroductionWebEngineView;
+class IntroductionBox;
 class SidePaneBase;
 
 // The shell's one window: the loaded suite plugins in a side pane on the left and, on the
@@ -39,8 +40,9 @@ class SidePaneBase;
 // selected. The selected plugin's menus and toolbars are merged into the window's own.
 //
 // The window registers itself on the session bus at "/VelmoraInterface", where other
-// programs can select a plugin by its identifier.
-class VELMORAPRIVATE_EXPORT MainWindow : public VelmoraInterface::Core
+// programs can select a plugin by its identifier. A caller there gets its reply at once; the
+// selection follows from the event loop, so that no caller waits on a box it raises.
+class VELMORAPRIVATE_EXPORT MainWindow : public VelmoraInterface::Core, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.zuq.velmora.VelmoraInterface")
@@ -88,6 +90,12 @@ protected Q_SLOTS:
     void slotPreferences();
     // Merges the part again and applies the window settings after the toolbars were edited.
     void slotNewToolbarConfig();
+    // Follows a link of the introduction page: "exec:/switch" brings the current plugin's view
+    // back, "exec:/enrolla" starts the account set-up program and then quits the window,
+    // "exec:/help" (with an application id as query, or Velmora's) opens a handbook; a URL of
+    // another scheme opens in the application the desktop associates with it. What cannot be
+    // started is reported in an error box.
+    void slotOpenUrl(const QUrl &url);
 
 protected:
     bool queryClose() override;
@@ -142,7 +150,7 @@ private:
     QList<VelmoraInterface::Plugin *> m_delayedPreload;
     QList<QAction *> m_pluginActions;
     QList<VPluginMetaData> m_pluginMetaData;
-    IntroductionWebEngineView *m_introductionView = nullptr;
+    IntroductionBox *m_introductionBox = nullptr;
     VSqueezedTextLabel *m_statusLabel = nullptr;
     QString m_initialActiveModule;
     QHash<QString, QPointer<QWidget>> m_focusWidgets;

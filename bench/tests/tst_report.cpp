@@ -15,6 +15,8 @@ private Q_SLOTS:
     void durationLabel();
     void target_data();
     void target();
+    void targetRelativeToReferencePeak_data();
+    void targetRelativeToReferencePeak();
 };
 
 void TestReport::median_data()
@@ -98,6 +100,32 @@ void TestReport::target()
     const Bench::Target target{maxRatio, maxPeakBytes};
     QTEST(target.text(), "text");
     QTEST(target.isMet(ratio, peakBytes), "met");
+}
+
+void TestReport::targetRelativeToReferencePeak_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<qint64>("peakBytes");
+    QTest::addColumn<qint64>("referencePeakBytes");
+    QTest::addColumn<bool>("met");
+
+    constexpr qint64 megabyte = 1024 * 1024;
+    QTest::newRow("both within") << 2.9 << 50 * megabyte << 28 * megabyte << true;
+    QTest::newRow("memory at the target") << 1.0 << 56 * megabyte << 28 * megabyte << true;
+    QTest::newRow("memory above") << 1.0 << 57 * megabyte << 28 * megabyte << false;
+    QTest::newRow("time above") << 3.1 << 28 * megabyte << 28 * megabyte << false;
+    // Nothing to hold the peak against.
+    QTest::newRow("no reference peak") << 1.0 << 28 * megabyte << qint64(0) << false;
+}
+
+void TestReport::targetRelativeToReferencePeak()
+{
+    QFETCH(double, ratio);
+    QFETCH(qint64, peakBytes);
+    QFETCH(qint64, referencePeakBytes);
+    const Bench::Target target{3, 0, 2};
+    QCOMPARE(target.text(), QStringLiteral("<= 3x, mem <= 2x"));
+    QTEST(target.isMet(ratio, peakBytes, referencePeakBytes), "met");
 }
 
 QTEST_GUILESS_MAIN(TestReport)

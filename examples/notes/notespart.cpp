@@ -6,6 +6,8 @@
 #include <vactioncollection.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QListWidget>
 #include <QMessageBox>
@@ -29,6 +31,9 @@ QString noteTitle(const QString &text)
     return title == lines.cend() ? NotesPart::tr("(Empty note)") : title->trimmed();
 }
 
+// Enough for a title of a few words.
+constexpr int listWidthInCharacters = 32;
+
 QListWidgetItem *newItem(const QString &text)
 {
     auto *item = new QListWidgetItem(noteTitle(text));
@@ -50,9 +55,14 @@ NotesPart::NotesPart(QObject *parent)
     auto *splitter = new QSplitter;
     splitter->addWidget(m_list);
     splitter->addWidget(m_editor);
-    // The editor gets the room; the list only needs to show titles.
-    splitter->setSizes({1, 2});
+    // The list is wide enough for a title of a few words; the editor gets the rest of the
+    // room, and what the window gains or loses.
+    const int listWidth = QFontMetrics(m_list->font()).averageCharWidth() * listWidthInCharacters;
+    m_list->setMinimumWidth(listWidth / 2);
+    splitter->setSizes({listWidth, 2 * listWidth});
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
     m_editor->setAcceptRichText(false);
     // In the font of the settings, and in a new one as soon as the settings page saves it.
     m_editor->setFont(NotesSettings::self()->editorFont());
@@ -72,21 +82,29 @@ NotesPart::NotesPart(QObject *parent)
         setModified(true);
     });
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (m_modified) {
-            saveNote();
-        }
+        saveIfModified();
         showNote(row);
     });
 
     setXMLFile(u"notespart.rc"_s);
     load();
+
+    // An application may quit without deleting its windows, and so this part.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &NotesPart::saveIfModified);
+}
+
+NotesPart::~NotesPart()
+{
+    // The widget, holding the text, may have gone before the part in a host that deletes
+    // its widgets first; the text is lost then.
+    if (widget()) {
+        saveIfModified();
+    }
 }
 
 void NotesPart::addNote()
 {
-    if (m_modified) {
-        saveNote();
-    }
+    saveIfModified();
     m_list->addItem(newItem(QString()));
     store();
     selectRow(m_list->count() - 1);
@@ -109,6 +127,29 @@ void NotesPart::sync()
 bool NotesPart::isModified() const
 {
     return m_modified;
+}
+
+bool NotesPart::queryClose()
+{
+    if (!m_modified) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer =
+        QMessageBox::warning(widget(), tr("Notes"),
+                             tr("The note \"%1\" has changes that are not saved.\nDo you want to save them?").arg(noteTitle(m_editor->toPlainText())),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (answer) {
+    case QMessageBox::Save:
+        saveNote();
+        // A note that could not be stored keeps the window open, after the box saying so.
+        return !m_modified;
+    case QMessageBox::Discard:
+        // Back to the note as stored, so that nothing is saved when the part goes.
+        showNote(m_editedRow);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void NotesPart::load()
@@ -135,6 +176,13 @@ void NotesPart::saveNote()
     item->setText(noteTitle(text));
     // A note that could not be stored stays modified, so that closing the window is refused.
     setModified(!store());
+}
+
+void NotesPart::saveIfModified()
+{
+    if (m_modified) {
+        saveNote();
+    }
 }
 
 void NotesPart::deleteNote()

@@ -7,13 +7,16 @@ class QListWidget;
 class QTextEdit;
 
 // A list of notes and an editor for the selected one. Changes to a note are stored when the
-// user saves it or moves on to another note; until then the note counts as modified.
+// user saves it or moves on to another note; until then the note counts as modified. A
+// modified note is stored as well when the part goes away (its plugin is unloaded or the
+// window closes) and when the application quits, so that no typed text is lost.
 class NotesPart : public VParts::Part
 {
     Q_OBJECT
 
 public:
     explicit NotesPart(QObject *parent);
+    ~NotesPart() override;
 
     // Adds an empty note, stores it and opens it in the editor.
     void addNote();
@@ -21,10 +24,15 @@ public:
     // being edited stays in the editor, still unsaved.
     void sync();
     bool isModified() const;
+    // Returns whether the part may close. With a modified note it asks the user whether to
+    // save it (true once it is stored), discard the change (true, the note as stored) or
+    // cancel (false).
+    bool queryClose();
 
 private:
     void load();
     void saveNote();
+    void saveIfModified();
     void deleteNote();
     // Makes `row` the current note and shows it in the editor, without storing anything.
     void selectRow(int row);

@@ -42,7 +42,8 @@ public:
     // The same as "X-ZUQ-Weight" in the metadata, which the plugin is not given.
     int sortWeight() const override { return 200; }
 
-    bool canClose() const override { return !m_part || !m_part->isModified(); }
+    // Asks the user about a note that is not saved.
+    bool canClose() const override { return !m_part || m_part->queryClose(); }
 
 protected:
     VPluginFactory::Result<VParts::Part> createPart() override

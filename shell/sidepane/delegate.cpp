@@ -18,10 +18,14 @@ void drawTitle(const QStyle *style, QPainter *painter, const QStyleOptionViewIte
     style->drawItemText(painter, rect, Qt::AlignCenter, option.palette, enabled, title, role);
 }
 
-void drawIcon(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect, const QIcon &icon)
+// The icon in a square of `size` centred in `rect`: a scalable icon fills what it is given,
+// and would be stretched to the width of the entry.
+void drawIcon(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect, int size, const QIcon &icon)
 {
     const QIcon::Mode mode = option.state.testFlag(QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled;
-    icon.paint(painter, rect, Qt::AlignCenter, mode);
+    QRect square(0, 0, size, size);
+    square.moveCenter(rect.center());
+    icon.paint(painter, square, Qt::AlignCenter, mode);
 }
 
 } // namespace
@@ -51,16 +55,16 @@ void Delegate::paint(QPainter *painter, const QStyleOptionViewItem &option, cons
     const QRect &rect = entryOption.rect;
     const bool showIcons = m_navigator->showIcons();
     const bool showText = m_navigator->showText();
+    const int iconSize = m_navigator->iconSize();
     if (showIcons && showText) {
         // Icon and title together form one block, centred vertically in the entry.
-        const int iconSize = m_navigator->iconSize();
         const int fontHeight = entryOption.fontMetrics.height();
         const int spacing = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &entryOption, m_navigator);
         const int iconTop = rect.top() + (rect.height() - fontHeight - spacing - iconSize) / 2;
-        drawIcon(painter, entryOption, QRect(rect.x(), iconTop, rect.width(), iconSize), icon);
+        drawIcon(painter, entryOption, QRect(rect.x(), iconTop, rect.width(), iconSize), iconSize, icon);
         drawTitle(style, painter, entryOption, QRect(rect.x(), iconTop + spacing + iconSize, rect.width(), fontHeight), title);
     } else if (showIcons) {
-        drawIcon(painter, entryOption, rect, icon);
+        drawIcon(painter, entryOption, rect, iconSize, icon);
     } else if (showText) {
         drawTitle(style, painter, entryOption, rect, title);
     }

@@ -1,3 +1,4 @@
+#include "messageboxtesting.h"
 #include "xmlguitestsupport.h"
 
 #include <core.h>
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +119,16 @@ void answerInputDialog(const std::function<void(QInputDialog *)> &answer)
     });
 }
 
+// Asks the plugin whether the window may close, answering the question about the unsaved
+// note with Cancel, and checks that the answer is no.
+void refuseClosing(const Plugin *plugin)
+{
+    QString asked;
+    MessageBoxTesting::answerNextBox(&asked, QMessageBox::Cancel);
+    QVERIFY(!plugin->canClose());
+    QVERIFY(!asked.isEmpty());
+}
+
 } // namespace
 
 // The example plugins as the shell finds and uses them: metadata, New actions, parts and the
@@ -141,6 +153,11 @@ private Q_SLOTS:
     void notesSaveClearsModified();
     void notesSavedWhenMovingToAnotherNote();
     void notesDelete();
+    void notesSavedWhenThePartGoes_data();
+    void notesSavedWhenThePartGoes();
+    void notesAskBeforeClosing_data();
+    void notesAskBeforeClosing();
+    void notesListShowsTitles();
     void quickNote_data();
     void quickNote();
     void quickNoteWhileEditing();
@@ -192,10 +209,10 @@ void ExamplePluginsTest::metaData_data()
     QTest::addColumn<bool>("hasPart");
     QTest::addColumn<bool>("loadOnStart");
 
-    QTest::newRow("quick capture") << quickCaptureId << "Quick Capture" << "document-edit" << 50 << false << false;
-    QTest::newRow("summary") << summaryId << "Summary" << "view-list-details" << 100 << true << false;
-    QTest::newRow("notes") << notesId << "Notes" << "knotes" << 200 << true << false;
-    QTest::newRow("tasks") << tasksId << "Tasks" << "view-task" << 300 << true << true;
+    QTest::newRow("quick capture") << quickCaptureId << "Quick Capture" << "velmora-quickcapture" << 50 << false << false;
+    QTest::newRow("summary") << summaryId << "Summary" << "velmora-summary" << 100 << true << false;
+    QTest::newRow("notes") << notesId << "Notes" << "velmora-notes" << 200 << true << false;
+    QTest::newRow("tasks") << tasksId << "Tasks" << "velmora-tasks" << 300 << true << true;
 }
 
 void ExamplePluginsTest::metaData()
@@ -253,6 +270,9 @@ void ExamplePluginsTest::plugin()
     QCOMPARE(plugin->sortWeight(), ::metaData(id).rawData().value(QLatin1String("X-ZUQ-Weight")).toInt());
     QCOMPARE(plugin->showsInSideBar(), showsInSideBar);
     QVERIFY(plugin->canClose());
+    // Its icon comes with it, where any icon theme finds it.
+    const QString icon = ::metaData(id).iconName();
+    QVERIFY2(QFile::exists(u":/icons/hicolor/scalable/apps/"_s + icon + u".svg"_s), qPrintable(icon));
 
     QStringList texts;
     QStringList names;
@@ -362,7 +382,7 @@ void ExamplePluginsTest::notesSaveClearsModified()
     QVERIFY(!save->isEnabled());
 
     QTest::keyClicks(editor, u"Dentist"_s);
-    QVERIFY(!notes->canClose());
+    refuseClosing(notes);
     QVERIFY(save->isEnabled());
     QCOMPARE(storedNotes(notesFileName()), QStringList{QString()});
 
@@ -423,6 +443,93 @@ void ExamplePluginsTest::notesDelete()
     QCOMPARE(storedNotes(notesFileName()), QStringList());
 }
 
+void ExamplePluginsTest::notesSavedWhenThePartGoes_data()
+{
+    QTest::addColumn<bool>("wholeWindow");
+
+    QTest::newRow("the plugin is unloaded") << false;
+    QTest::newRow("the window closes") << true;
+}
+
+void ExamplePluginsTest::notesSavedWhenThePartGoes()
+{
+    QFETCH(bool, wholeWindow);
+    writeNotes({u"first"_s, u"second"_s});
+    auto core = std::make_unique<PluginCore>();
+    Plugin *notes = core->load(notesId);
+    QVERIFY(notes && notes->part());
+    notes->part()->widget()->findChild<QListWidget *>()->setCurrentRow(1);
+    auto *editor = notes->part()->widget()->findChild<QTextEdit *>();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, u", edited"_s);
+
+    if (wholeWindow) {
+        core.reset();
+    } else {
+        delete notes;
+    }
+
+    QCOMPARE(storedNotes(notesFileName()), (QStringList{u"first"_s, u"second, edited"_s}));
+}
+
+void ExamplePluginsTest::notesAskBeforeClosing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList edited{u"Dentist, 10:30"_s};
+    const QStringList unchanged{u"Dentist"_s};
+    QTest::newRow("save") << int(QMessageBox::Save) << true << edited << u"Dentist, 10:30"_s;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true << unchanged << u"Dentist"_s;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << unchanged << u"Dentist, 10:30"_s;
+}
+
+void ExamplePluginsTest::notesAskBeforeClosing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, shown);
+    writeNotes({u"Dentist"_s});
+    PluginCore core;
+    Plugin *notes = core.load(notesId);
+    QVERIFY(notes && notes->part());
+    auto *editor = notes->part()->widget()->findChild<QTextEdit *>();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, u", 10:30"_s);
+    QString question;
+    MessageBoxTesting::answerNextBox(&question, QMessageBox::StandardButton(answer));
+
+    QCOMPARE(notes->canClose(), closes);
+
+    QCOMPARE(question, u"The note \"Dentist, 10:30\" has changes that are not saved.\nDo you want to save them?"_s);
+    QCOMPARE(storedNotes(notesFileName()), stored);
+    QCOMPARE(editor->toPlainText(), shown);
+    // Once answered, closing asks no more, unless the change is still there.
+    QCOMPARE(notes->part()->actionCollection()->action(u"notes_save"_s)->isEnabled(), !closes);
+}
+
+void ExamplePluginsTest::notesListShowsTitles()
+{
+    writeNotes({u"Shopping for the weekend"_s});
+    PluginCore core;
+    Plugin *notes = core.load(notesId);
+    QVERIFY(notes && notes->part());
+    QWidget *view = notes->part()->widget();
+    auto *list = view->findChild<QListWidget *>();
+
+    view->resize(1000, 600);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+
+    // A title of a few words fits; the editor still has most of the room.
+    const QFontMetrics metrics(list->font());
+    QVERIFY(list->viewport()->width() >= metrics.horizontalAdvance(u"Shopping for the weekend"_s));
+    QVERIFY(list->width() < view->width() / 2);
+}
+
 void ExamplePluginsTest::quickNote_data()
 {
     QTest::addColumn<QString>("typed");
@@ -481,7 +588,7 @@ void ExamplePluginsTest::quickNoteWhileEditing()
     QCOMPARE(storedNotes(notesFileName()), (QStringList{u"old"_s, u"captured"_s}));
     QCOMPARE(itemTexts(notes->part()->widget()->findChild<QListWidget *>()), (QStringList{u"old"_s, u"captured"_s}));
     QCOMPARE(editor->toPlainText(), u"old, edited"_s);
-    QVERIFY(!notes->canClose());
+    refuseClosing(notes);
 
     notes->part()->actionCollection()->action(u"notes_save"_s)->trigger();
     QCOMPARE(storedNotes(notesFileName()), (QStringList{u"old, edited"_s, u"captured"_s}));

@@ -1,16 +1,24 @@
 // The velmora executable as a user starts it: which plugin comes to the front for its options
-// and settings, and that closing leaves the shell settings and the window layout behind.
+// and settings, that closing leaves the shell settings and the window layout behind, that a
+// second start hands its command line to the running shell, and what the window looks like.
 //
 // Each case runs the real program with the example plugins in a fresh home folder, lets it
-// save a picture of its window and close (--screenshot), then reads what it wrote.
+// save a picture of its window and close (--screenshot), then reads what it wrote. The
+// programs meet on a session bus of the test's own (dbus-run-session).
 
 #include <vconfig.h>
 #include <vconfiggroup.h>
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -22,13 +30,15 @@ private Q_SLOTS:
     void startsWithTheChosenPlugin_data();
     void startsWithTheChosenPlugin();
     void helpNamesTheModuleOption();
+    void laterStartHandsOverItsCommandLine();
+    void sidePaneShowsDistinctIcons();
 };
 
 namespace {
 
-// Runs velmora with `arguments` in `home`, whose configuration folder already holds
-// `settings` as velmorarc. Returns the exit status, or -1 when it did not end in time.
-int runVelmora(const QTemporaryDir &home, const QStringList &arguments, QByteArray *output = nullptr)
+// Starts velmora with `arguments` in `home` (its configuration folder may hold a velmorarc
+// already), on the test's display and session bus.
+void startVelmora(QProcess &velmora, const QTemporaryDir &home, const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"HOME"_s, home.path());
@@ -40,10 +50,23 @@ int runVelmora(const QTemporaryDir &home, const QStringList &arguments, QByteArr
     environment.insert(u"QT_PLUGIN_PATH"_s, QStringLiteral(EXAMPLE_PLUGIN_PATH));
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"QTWEBENGINE_DISABLE_SANDBOX"_s, u"1"_s);
-    QProcess velmora;
     velmora.setProcessEnvironment(environment);
     velmora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     velmora.start(QStringLiteral(VELMORA_EXECUTABLE), arguments);
+}
+
+// The exit status of a velmora that ended normally, or -1.
+int exitStatus(const QProcess &velmora)
+{
+    return velmora.exitStatus() == QProcess::NormalExit ? velmora.exitCode() : -1;
+}
+
+// Runs velmora with `arguments` in `home` until it ends. Returns the exit status, or -1 when
+// it did not end in time.
+int runVelmora(const QTemporaryDir &home, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess velmora;
+    startVelmora(velmora, home, arguments);
     if (!velmora.waitForFinished(30000)) {
         velmora.kill();
         velmora.waitForFinished();
@@ -52,7 +75,73 @@ int runVelmora(const QTemporaryDir &home, const QStringList &arguments, QByteArr
     if (output) {
         *output = velmora.readAllStandardOutput();
     }
-    return velmora.exitStatus() == QProcess::NormalExit ? velmora.exitCode() : -1;
+    return exitStatus(velmora);
+}
+
+// The colourful shapes in the side pane of a picture of the window, top to bottom, each cut
+// out of the picture: the plugins' icons. The side pane is the left edge of the window, and
+// its entries run across its whole width, so the colour most of a row of it has is the row's
+// background, plain or that of the selected entry. A pixel of an icon stands out from it in a
+// strong colour, which neither the titles nor the generic icon of a theme that lacks the
+// plugin's have.
+QList<QImage> sidePaneIcons(const QImage &window)
+{
+    // The side pane draws icons of 32 pixels by default; a line of text is about 12 high.
+    constexpr int minimumIconHeight = 20;
+    const int paneWidth = window.width() / 10;
+    QList<QImage> icons;
+    QRect shape;
+    for (int y = 0; y < window.height(); ++y) {
+        QHash<QRgb, int> colourCounts;
+        for (int x = 0; x < paneWidth; ++x) {
+            ++colourCounts[window.pixel(x, y)];
+        }
+        const QColor background(std::max_element(colourCounts.cbegin(), colourCounts.cend()).key());
+        int left = paneWidth;
+        int right = -1;
+        for (int x = 0; x < paneWidth; ++x) {
+            const QColor pixel = window.pixelColor(x, y);
+            const int difference = qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
+                + qAbs(pixel.blue() - background.blue());
+            if (pixel.hsvSaturationF() > 0.4 && pixel.valueF() > 0.25 && difference > 90) {
+                left = std::min(left, x);
+                right = x;
+            }
+        }
+        if (right >= 0) {
+            shape = shape.united(QRect(left, y, right - left + 1, 1));
+        } else if (shape.isValid()) {
+            // The edges of a title on the selected entry are coloured too, but lower than an icon.
+            if (shape.height() >= minimumIconHeight) {
+                icons.append(window.copy(shape));
+            }
+            shape = QRect();
+        }
+    }
+    return icons;
+}
+
+// Whether two cut-out icons look alike: the same size and nearly the same pixels.
+bool lookAlike(const QImage &first, const QImage &second)
+{
+    if (first.size() != second.size()) {
+        return false;
+    }
+    qint64 difference = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QColor a = first.pixelColor(x, y);
+            const QColor b = second.pixelColor(x, y);
+            difference += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        }
+    }
+    return difference < qint64(first.width()) * first.height() * 30;
+}
+
+QString activePlugin(const QTemporaryDir &home)
+{
+    VConfig written(home.filePath(u"XDG_CONFIG_HOME/velmorarc"_s));
+    return written.group(u"View"_s).readEntry(u"ActivePlugin"_s, u"velmora_summaryplugin"_s);
 }
 
 } // namespace
@@ -93,7 +182,7 @@ void TestVelmoraExecutable::startsWithTheChosenPlugin()
 
     // The plugin in front when the window closed is the active plugin it saved.
     VConfig written(configFolder + u"/velmorarc"_s);
-    QCOMPARE(written.group(u"View"_s).readEntry(u"ActivePlugin"_s, u"velmora_summaryplugin"_s), front);
+    QCOMPARE(activePlugin(home), front);
     QCOMPARE(written.group(u"View"_s).readEntry(u"LastVersionSeen"_s, QString()), u"6.0.0"_s);
     QVERIFY(written.group(u"MainWindow"_s).hasKey(u"Width"_s));
     QVERIFY(written.group(u"MainWindow"_s + front).hasKey(u"State"_s));
@@ -112,6 +201,48 @@ void TestVelmoraExecutable::helpNamesTheModuleOption()
     QVERIFY(help.contains("--module <name>"));
     QVERIFY(help.contains("Start with the given component"));
     QVERIFY(!help.contains("--screenshot"));
+    QVERIFY(!help.contains("--quit-after-first-paint"));
+}
+
+void TestVelmoraExecutable::sidePaneShowsDistinctIcons()
+{
+    const QTemporaryDir home;
+    const QString picture = home.filePath(u"window.png"_s);
+    QCOMPARE(runVelmora(home, {u"--screenshot"_s, picture}), 0);
+    const QImage window(picture);
+    QVERIFY(!window.isNull());
+
+    // Summary, Notes and Tasks, each with an icon of its own: the user tells them apart by it.
+    const QList<QImage> icons = sidePaneIcons(window);
+    QCOMPARE(icons.size(), 3);
+    for (qsizetype i = 0; i < icons.size(); ++i) {
+        for (qsizetype j = i + 1; j < icons.size(); ++j) {
+            QVERIFY2(!lookAlike(icons.at(i), icons.at(j)), qPrintable(u"icons %1 and %2"_s.arg(i).arg(j)));
+        }
+    }
+}
+
+void TestVelmoraExecutable::laterStartHandsOverItsCommandLine()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QSKIP("This test runs with a session bus of its own (dbus-run-session).");
+    }
+    const QTemporaryDir home;
+    QProcess running;
+    startVelmora(running, home, {});
+    QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(u"org.zuq.velmora"_s), 30000);
+    const QString picture = home.filePath(u"window.png"_s);
+
+    // The later start hands over and ends; the running shell selects the plugin, saves the
+    // picture (in the folder the later start was made in) and closes.
+    QCOMPARE(runVelmora(home, {u"--module"_s, u"notes"_s, u"--screenshot"_s, picture}), 0);
+    QVERIFY(running.waitForFinished(30000));
+
+    QCOMPARE(exitStatus(running), 0);
+    QCOMPARE(activePlugin(home), u"velmora_notesplugin"_s);
+    QVERIFY(!QImage(picture).isNull());
+    QVERIFY(!bus.interface()->isServiceRegistered(u"org.zuq.velmora"_s));
 }
 
 QTEST_GUILESS_MAIN(TestVelmoraExecutable)

@@ -26,6 +26,13 @@ inline QString redIconName()
     return QStringLiteral("sidepanetest-red");
 }
 
+// The same red square in a scalable folder of the theme: drawn at whatever size it is asked
+// for, as an SVG icon is.
+inline QString scalableRedIconName()
+{
+    return QStringLiteral("sidepanetest-scalable-red");
+}
+
 // A plugin whose weight, drop acceptance and side-pane presence the test chooses. It accepts
 // drops of data carrying acceptedFormat and counts the questions about drops and the drops it
 // is handed.
@@ -117,24 +124,27 @@ inline std::unique_ptr<QTemporaryDir> isolateConfiguration()
     return folder;
 }
 
-// Creates an icon theme with one plain red icon (redIconName()) below folder and makes it the
-// application's theme, so that entries have an icon whatever the machine has installed.
+// Creates an icon theme with one plain red icon (redIconName(), and scalableRedIconName()) below
+// folder and makes it the application's theme, so that entries have an icon whatever the
+// machine has installed.
 inline bool installIconTheme(const QString &folder)
 {
     const QString themeFolder = folder + QStringLiteral("/sidepanetest");
-    if (!QDir().mkpath(themeFolder + QStringLiteral("/apps"))) {
+    if (!QDir().mkpath(themeFolder + QStringLiteral("/apps")) || !QDir().mkpath(themeFolder + QStringLiteral("/scalable"))) {
         return false;
     }
     QFile index(themeFolder + QStringLiteral("/index.theme"));
     if (!index.open(QIODevice::WriteOnly)) {
         return false;
     }
-    index.write("[Icon Theme]\nName=sidepanetest\nDirectories=apps\n\n"
-                "[apps]\nSize=48\nType=Fixed\n");
+    index.write("[Icon Theme]\nName=sidepanetest\nDirectories=apps,scalable\n\n"
+                "[apps]\nSize=48\nType=Fixed\n\n"
+                "[scalable]\nSize=48\nMinSize=8\nMaxSize=512\nType=Scalable\n");
     index.close();
     QImage red(48, 48, QImage::Format_ARGB32);
     red.fill(Qt::red);
-    if (!red.save(themeFolder + QStringLiteral("/apps/") + redIconName() + QStringLiteral(".png"))) {
+    if (!red.save(themeFolder + QStringLiteral("/apps/") + redIconName() + QStringLiteral(".png"))
+        || !red.save(themeFolder + QStringLiteral("/scalable/") + scalableRedIconName() + QStringLiteral(".png"))) {
         return false;
     }
     QIcon::setThemeSearchPaths({folder});

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 using SidePaneTesting::TestCore;
 using Velmora::Delegate;
 using Velmora::Model;
@@ -118,22 +120,31 @@ void DelegateTest::paint_data()
 {
     QTest::addColumn<bool>("showIcons");
     QTest::addColumn<bool>("showText");
+    QTest::addColumn<QString>("icon");
 
-    QTest::newRow("icons only") << true << false;
-    QTest::newRow("icons and text") << true << true;
-    QTest::newRow("text only") << false << true;
+    const QString fixed = SidePaneTesting::redIconName();
+    const QString scalable = SidePaneTesting::scalableRedIconName();
+    QTest::newRow("icons only") << true << false << fixed;
+    QTest::newRow("icons and text") << true << true << fixed;
+    QTest::newRow("text only") << false << true << fixed;
+    // A scalable icon fills what it is given: it must be given a square.
+    QTest::newRow("scalable icons only") << true << false << scalable;
+    QTest::newRow("scalable icons and text") << true << true << scalable;
 }
 
 void DelegateTest::paint()
 {
     QFETCH(bool, showIcons);
     QFETCH(bool, showText);
+    QFETCH(QString, icon);
 
     const int iconSize = 22;
     TestCore core;
     auto navigator = navigatorFor(showIcons, showText, iconSize);
     auto *model = new Model(navigator.get());
-    model->setPluginList({core.addPlugin(QStringLiteral("mail"), QStringLiteral("Mail"))});
+    auto *plugin = core.addPlugin(QStringLiteral("mail"), QStringLiteral("Mail"));
+    plugin->setIcon(icon);
+    model->setPluginList({plugin});
     Delegate delegate(navigator.get());
 
     // An entry much higher than its content, whose block of icon and title sits centred in it.
@@ -146,17 +157,25 @@ void DelegateTest::paint()
         delegate.paint(&painter, option, model->index(0));
     }
 
-    // The rows that show some of the (red) icon.
+    // The rows and columns that show some of the (red) icon.
     int firstRedRow = -1;
     int lastRedRow = -1;
+    int firstRedColumn = image.width();
+    int lastRedColumn = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelColor(x, y) == QColor(Qt::red)) {
                 firstRedRow = firstRedRow < 0 ? y : firstRedRow;
                 lastRedRow = y;
-                break;
+                firstRedColumn = std::min(firstRedColumn, x);
+                lastRedColumn = std::max(lastRedColumn, x);
             }
         }
+    }
+    // The square icon stays square, at the size asked for.
+    if (showIcons) {
+        QCOMPARE(lastRedColumn - firstRedColumn + 1, iconSize);
+        QCOMPARE(lastRedRow - firstRedRow + 1, iconSize);
     }
 
     if (!showIcons) {

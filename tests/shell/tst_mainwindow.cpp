@@ -11,11 +11,19 @@
 // own module "vcm_velmora" is a test module as well (see modules/). Settings live in memory
 // for the whole process (the shell reads them once), so every test starts from the defaults.
 
+#include "messageboxtesting.h"
+#include "programstubs.h"
 #include "settingstesting.h"
+#include "urlcatcher.h"
+#include "velmorareleasedate.h"
 #include "webenginetesting.h"
 
 #include <broadcaststatus.h>
+#include <introductionbox.h>
+#include <introductionwebengineview.h>
 #include <mainwindow.h>
+#include <needupdateversionutils.h>
+#include <needupdateversionwidget.h>
 #include <plugin.h>
 #include <vaboutdata.h>
 #include <prefs.h>
@@ -40,6 +48,8 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -47,6 +57,7 @@
 #include <QImage>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -280,7 +291,13 @@ class TestWindow : public MainWindow
 public:
     using MainWindow::readProperties;
     using MainWindow::saveProperties;
+    using MainWindow::slotOpenUrl;
 };
+
+QAction *showMenuBarAction(const MainWindow &window)
+{
+    return window.actionCollection()->action(u"options_show_menubar"_s);
+}
 
 } // namespace
 
@@ -350,6 +367,18 @@ private Q_SLOTS:
     void editedToolbarSurvivesARestart();
     void colourSchemeAppliesAndIsRemembered();
     void languageChoiceIsStored();
+    void sessionBusCallReturnsBeforeTheErrorBox();
+    void menuBarFollowsTheSettingAcrossPlugins_data();
+    void menuBarFollowsTheSettingAcrossPlugins();
+    void execLinksReachTheirLaunchers_data();
+    void execLinksReachTheirLaunchers();
+    void switchLinkBringsThePluginBack();
+    void webLinksOpenInTheDesktopsApplication_data();
+    void webLinksOpenInTheDesktopsApplication();
+    void introductionViewIsMadeWhenFirstShown();
+    void obsoleteBannerFollowsTheBuildsReleaseDate();
+    void newVersionCheckNamesADownloadLocation();
+    void windowHasItsIcon();
 
 private:
     std::unique_ptr<TestWindow> m_window;
@@ -358,7 +387,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    // Qt's own plugins stay in reach: the SVG icon engine draws the shell's icons.
+    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH), QLibraryInfo::path(QLibraryInfo::PluginsPath)});
     QVERIFY(useTestIconTheme(m_home.filePath(u"icons"_s),
                              {u"application-exit"_s, u"velmora"_s, u"zoom-fit-width"_s, u"view-fullscreen"_s, u"preferences-desktop-color"_s,
                               u"show-menu"_s, u"configure-shortcuts"_s, u"configure-toolbars"_s, u"preferences-desktop-locale"_s}));
@@ -1023,9 +1053,11 @@ void TestMainWindow::sessionBusSelectsPlugins()
     QDBusInterface shell(bus.baseService(), u"/VelmoraInterface"_s, u"org.zuq.velmora.VelmoraInterface"_s, bus);
     QVERIFY(shell.isValid());
 
+    // The selection follows the reply, from the event loop.
     QVERIFY(shell.call(u"selectPlugin"_s, alphaId).type() == QDBusMessage::ReplyMessage);
-    QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
+    QTRY_COMPARE(frontView(*m_window), alphaId + u"_view"_s);
     QVERIFY(shell.call(u"selectPlugin"_s, u"velmoratest_nothing"_s).type() == QDBusMessage::ReplyMessage);
+    QCoreApplication::processEvents();
     QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
 
     // Only the scriptable slot is offered.
@@ -1319,6 +1351,231 @@ void TestMainWindow::languageChoiceIsStored()
     VConfig saved(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + u"/velmoratestrc"_s);
     QCOMPARE(saved.group(u"Locale"_s).readEntry(u"Language"_s, QString()), u"en_US"_s);
     QCOMPARE(VApplicationLanguage::storedLanguage(), u"en_US"_s);
+}
+
+void TestMainWindow::sessionBusCallReturnsBeforeTheErrorBox()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QSKIP("This test runs with a session bus of its own (dbus-run-session).");
+    }
+    qApp->setProperty("velmoratest.failingParts", QStringList{alphaId});
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(betaId);
+    QDBusInterface shell(bus.baseService(), u"/VelmoraInterface"_s, u"org.zuq.velmora.VelmoraInterface"_s, bus);
+    QString shown;
+    MessageBoxTesting::answerNextBox(&shown);
+
+    QVERIFY(shell.call(u"selectPlugin"_s, alphaId).type() == QDBusMessage::ReplyMessage);
+
+    // The caller had its answer before the box was up.
+    QCOMPARE(shown, QString());
+    QTRY_COMPARE(shown, u"Cannot load part for Alpha.\nThe test part of velmoratest_alpha was refused."_s);
+    QVERIFY(plugin(*m_window, alphaId)->disabled());
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+}
+
+void TestMainWindow::menuBarFollowsTheSettingAcrossPlugins_data()
+{
+    QTest::addColumn<bool>("showMenuBar");
+    QTest::addColumn<QString>("savedWithAlpha");
+
+    QTest::newRow("shown, Alpha last saw it hidden") << true << u"Disabled"_s;
+    QTest::newRow("hidden, Alpha last saw it shown") << false << u"Enabled"_s;
+}
+
+void TestMainWindow::menuBarFollowsTheSettingAcrossPlugins()
+{
+    QFETCH(bool, showMenuBar);
+    QFETCH(QString, savedWithAlpha);
+    // Alpha's layout as an earlier run left it, with the menu bar as it was then.
+    VConfigGroup alphaLayout = VSharedConfig::openConfig()->group(u"MainWindow"_s + alphaId);
+    alphaLayout.writeEntry(u"MenuBar"_s, savedWithAlpha);
+    Prefs::setShowMenuBar(showMenuBar);
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    m_window->selectPlugin(betaId);
+
+    m_window->selectPlugin(alphaId);
+
+    QCOMPARE(!m_window->menuBar()->isHidden(), showMenuBar);
+    QCOMPARE(showMenuBarAction(*m_window)->isChecked(), showMenuBar);
+    QCOMPARE(Prefs::showMenuBar(), showMenuBar);
+
+    // Toggled while Alpha is in front, the menu bar stays so with Beta.
+    showMenuBarAction(*m_window)->trigger();
+    m_window->selectPlugin(betaId);
+    QCOMPARE(!m_window->menuBar()->isHidden(), !showMenuBar);
+    QCOMPARE(showMenuBarAction(*m_window)->isChecked(), !showMenuBar);
+    VSharedConfig::openConfig()->deleteGroup(alphaLayout.name());
+}
+
+void TestMainWindow::execLinksReachTheirLaunchers_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("stillOpen");
+
+    const QStringList both{u"enrolla"_s, u"vhelpcenter"_s};
+    const QString notFound = u"The program \"%1\" could not be found. Is it installed?"_s;
+    QTest::newRow("the manual") << u"exec:/help?org.zuq.velmora"_s << both << u"vhelpcenter"_s
+                                << QStringList{u"help:/org.zuq.velmora/index.html"_s} << QString() << true;
+    QTest::newRow("another application's manual") << u"exec:/help?org.zuq.notes"_s << both << u"vhelpcenter"_s
+                                                   << QStringList{u"help:/org.zuq.notes/index.html"_s} << QString() << true;
+    QTest::newRow("help without an application") << u"exec:/help"_s << both << u"vhelpcenter"_s
+                                                 << QStringList{u"help:/org.zuq.velmora/index.html"_s} << QString() << true;
+    QTest::newRow("no help centre") << u"exec:/help"_s << QStringList() << QString() << QStringList() << notFound.arg(u"vhelpcenter"_s)
+                                    << true;
+    // The account set-up takes over from the window once it runs.
+    QTest::newRow("account set-up") << u"exec:/enrolla"_s << both << u"enrolla"_s << QStringList() << QString() << false;
+    // The window goes in any case, after the box saying why the program did not start.
+    QTest::newRow("no account set-up") << u"exec:/enrolla"_s << QStringList() << QString() << QStringList() << notFound.arg(u"enrolla"_s)
+                                       << false;
+    QTest::newRow("an unknown link") << u"exec:/shutdown"_s << both << QString() << QStringList() << QString() << true;
+    QTest::newRow("case matters") << u"exec:/Help"_s << both << QString() << QStringList() << QString() << true;
+}
+
+void TestMainWindow::execLinksReachTheirLaunchers()
+{
+    QFETCH(QString, link);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(bool, stillOpen);
+    ProgramStubs stubs;
+    for (const QString &name : installed) {
+        QVERIFY(stubs.add(name));
+    }
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QString shown;
+    if (!error.isEmpty()) {
+        MessageBoxTesting::answerNextBox(&shown);
+    }
+
+    // As the introduction page hands its links over.
+    Q_EMIT m_window->findChild<Velmora::IntroductionBox *>()->openUrl(QUrl(link));
+
+    if (!program.isEmpty()) {
+        QTRY_VERIFY(stubs.wasStarted(program));
+        QCOMPARE(stubs.arguments(program), arguments);
+    }
+    QTRY_COMPARE(shown, error);
+    QTRY_COMPARE(m_window->isVisible(), stillOpen);
+    for (const QString &name : installed) {
+        QVERIFY2(name == program || !stubs.wasStarted(name), qPrintable(name));
+    }
+}
+
+void TestMainWindow::switchLinkBringsThePluginBack()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->slotOpenUrl(QUrl(u"exec:/switch"_s));
+    QCOMPARE(frontView(*m_window), u"introduction"_s);
+
+    m_window->selectPlugin(betaId);
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+    QCOMPARE(frontView(*m_window), u"introduction"_s);
+    m_window->slotOpenUrl(QUrl(u"exec:/switch"_s));
+
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+}
+
+void TestMainWindow::webLinksOpenInTheDesktopsApplication_data()
+{
+    QTest::addColumn<bool>("browserInstalled");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a browser") << true << QString();
+    // The offscreen platform opens nothing by itself.
+    QTest::newRow("no browser") << false << u"No application could be found to open https://apps.zuq.org/velmora/."_s;
+}
+
+void TestMainWindow::webLinksOpenInTheDesktopsApplication()
+{
+    QFETCH(bool, browserInstalled);
+    QFETCH(QString, error);
+    const QUrl site(u"https://apps.zuq.org/velmora/"_s);
+    UrlCatcher browser;
+    if (browserInstalled) {
+        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
+    }
+    m_window = std::make_unique<TestWindow>();
+    QString shown;
+    if (!error.isEmpty()) {
+        MessageBoxTesting::answerNextBox(&shown);
+    }
+
+    m_window->slotOpenUrl(site);
+
+    QTRY_COMPARE(shown, error);
+    QCOMPARE(browser.opened, browserInstalled ? QList<QUrl>{site} : QList<QUrl>());
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+}
+
+void TestMainWindow::introductionViewIsMadeWhenFirstShown()
+{
+    Prefs::setActivePlugin(betaId);
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // A start with a plugin in front does not start the web engine.
+    QVERIFY(!m_window->findChild<Velmora::IntroductionWebEngineView *>());
+
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+
+    auto *view = m_window->findChild<Velmora::IntroductionWebEngineView *>();
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    // It shows the introduction page that was painted before it existed.
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), u"Velmora"_s, 20000);
+    // And its links reach the window.
+    ProgramStubs stubs;
+    QVERIFY(stubs.add(u"vhelpcenter"_s));
+    Q_EMIT view->openUrl(QUrl(u"exec:/help?org.zuq.velmora"_s));
+    QTRY_VERIFY(stubs.wasStarted(u"vhelpcenter"_s));
+}
+
+void TestMainWindow::obsoleteBannerFollowsTheBuildsReleaseDate()
+{
+    Trellum::NeedUpdateVersionUtils::setCheckVersion(true);
+    const auto status = Trellum::NeedUpdateVersionUtils::obsoleteVersionStatus(QStringLiteral(VELMORA_RELEASE_DATE), QDate::currentDate());
+    QVERIFY2(status != Trellum::NeedUpdateVersionUtils::ObsoleteVersion::Unknown, VELMORA_RELEASE_DATE);
+
+    m_window = std::make_unique<TestWindow>();
+
+    // A build is obsolete by its own age, not by a date written into the code.
+    const auto *banner = m_window->findChild<Trellum::NeedUpdateVersionWidget *>();
+    QCOMPARE(banner != nullptr, status != Trellum::NeedUpdateVersionUtils::ObsoleteVersion::NotObsoleteYet);
+}
+
+void TestMainWindow::newVersionCheckNamesADownloadLocation()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"verify_check_version"_s)->trigger();
+
+    // The banner may send the user here on any system the window runs on.
+    auto *dialog = m_window->findChild<QDialog *>();
+    QVERIFY(dialog);
+    const QString message = dialog->findChild<QLabel *>(u"message"_s)->text();
+    QVERIFY2(message.contains(u"<a href=\"https://apps.zuq.org/velmora/download/"_s), qPrintable(message));
+    dialog->close();
+}
+
+void TestMainWindow::windowHasItsIcon()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    // The shell's own, which the icon theme finds whatever the desktop's theme is.
+    QCOMPARE(m_window->windowIcon().name(), u"velmora"_s);
+    QVERIFY(!m_window->windowIcon().isNull());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,7 @@
 #include "vjob.h"
 
+#include "vjobuidelegate.h"
+
 #include <QEventLoop>
 
 VJob::VJob(QObject *parent)
@@ -48,6 +50,23 @@ bool VJob::isFinished() const
     return m_finished;
 }
 
+void VJob::setUiDelegate(VJobUiDelegate *delegate)
+{
+    if (delegate == m_uiDelegate) {
+        return;
+    }
+    delete m_uiDelegate;
+    m_uiDelegate = delegate;
+    if (delegate) {
+        delegate->setParent(this);
+    }
+}
+
+VJobUiDelegate *VJob::uiDelegate() const
+{
+    return m_uiDelegate;
+}
+
 bool VJob::exec()
 {
     if (!m_finished) {
@@ -79,6 +98,9 @@ void VJob::emitResult()
         return;
     }
     m_finished = true;
+    if (m_error != NoError && m_error != KilledJobError && m_uiDelegate && m_uiDelegate->isAutoErrorHandlingEnabled()) {
+        m_uiDelegate->showErrorMessage();
+    }
     Q_EMIT finished(this);
     Q_EMIT result(this);
     if (m_autoDelete) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class VJobUiDelegate;
 
 // An asynchronous operation with exactly one outcome.
 //
@@ -33,6 +36,11 @@ public:
 
     bool isFinished() const;
 
+    // Gives the job a delegate that shows its user what the job does; the job takes it over
+    // (a previous one is deleted). See VJobUiDelegate for when it shows an error.
+    void setUiDelegate(VJobUiDelegate *delegate);
+    VJobUiDelegate *uiDelegate() const;
+
     // Starts the job and runs a nested event loop until its result is emitted. Returns true
     // when the job succeeded. An auto-deleting job is deleted once control returns to the
     // event loop, so the caller may still read its results right after exec() returns.
@@ -50,8 +58,9 @@ Q_SIGNALS:
 protected:
     void setError(int errorCode);
     void setErrorText(const QString &errorText);
-    // Ends the job: emits `finished` and `result`, then schedules deletion if auto-deleting.
-    // Calling it again after the first time does nothing.
+    // Ends the job: has the UI delegate show an error (unless the job was killed, which the
+    // user asked for), emits `finished` and `result`, then schedules deletion if
+    // auto-deleting. Calling it again after the first time does nothing.
     void emitResult();
 
 private:
@@ -59,4 +68,5 @@ private:
     QString m_errorText;
     bool m_autoDelete = true;
     bool m_finished = false;
+    QPointer<VJobUiDelegate> m_uiDelegate;
 };

@@ -1,5 +1,6 @@
 #include "vcompositejob.h"
 #include "vjob.h"
+#include "vjobuidelegate.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -109,6 +110,24 @@ protected:
     }
 };
 
+// Notes whether it was asked to show the error, and whether the job had reported its
+// result by then.
+class RecordingDelegate : public VJobUiDelegate
+{
+    Q_OBJECT
+public:
+    using VJobUiDelegate::VJobUiDelegate;
+
+    void showErrorMessage() override
+    {
+        ++shownCount;
+        resultWasOut = job() && job()->property("resultOut").toBool();
+    }
+
+    int shownCount = 0;
+    bool resultWasOut = false;
+};
+
 void deletePostedDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -132,6 +151,9 @@ private Q_SLOTS:
     void execWaitsInNestedLoop();
     void deletesItselfOnlyWhenAutoDeleting_data();
     void deletesItselfOnlyWhenAutoDeleting();
+    void uiDelegateShowsErrorsItHandles_data();
+    void uiDelegateShowsErrorsItHandles();
+    void uiDelegateBelongsToItsJob();
 
     void compositeTakesFirstFailure_data();
     void compositeTakesFirstFailure();
@@ -307,6 +329,58 @@ void TestVJob::deletesItselfOnlyWhenAutoDeleting()
 
     deletePostedDeletions();
     QCOMPARE(job.isNull(), autoDelete);
+}
+
+void TestVJob::uiDelegateShowsErrorsItHandles_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("autoHandling");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("an error, handled") << Outcome{VJob::UserDefinedError, u"Disk full"_s} << true << 1;
+    QTest::newRow("an error, left to the owner") << Outcome{VJob::UserDefinedError, u"Disk full"_s} << false << 0;
+    QTest::newRow("success") << Outcome{} << true << 0;
+    // The user asked for it; telling them would be noise.
+    QTest::newRow("killed") << Outcome{VJob::KilledJobError, QString()} << true << 0;
+}
+
+void TestVJob::uiDelegateShowsErrorsItHandles()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, autoHandling);
+    QFETCH(int, shown);
+    OutcomeJob job(outcome);
+    job.setAutoDelete(false);
+    auto *delegate = new RecordingDelegate(autoHandling ? VJobUiDelegate::AutoHandlingEnabled : VJobUiDelegate::AutoHandlingDisabled);
+    job.setUiDelegate(delegate);
+    QCOMPARE(delegate->isAutoErrorHandlingEnabled(), autoHandling);
+    connect(&job, &VJob::result, &job, [&job] {
+        job.setProperty("resultOut", true);
+    });
+
+    job.exec();
+
+    QCOMPARE(delegate->shownCount, shown);
+    // A caller waiting for the result finds the user told already.
+    QVERIFY(!delegate->resultWasOut);
+}
+
+void TestVJob::uiDelegateBelongsToItsJob()
+{
+    QPointer<RecordingDelegate> first = new RecordingDelegate;
+    QPointer<RecordingDelegate> second = new RecordingDelegate;
+    {
+        OutcomeJob job(Outcome{});
+        job.setUiDelegate(first);
+        QCOMPARE(job.uiDelegate(), first.data());
+        QCOMPARE(first->job(), &job);
+
+        // A new delegate replaces the old one, which goes.
+        job.setUiDelegate(second);
+        QVERIFY(!first);
+        QCOMPARE(job.uiDelegate(), second.data());
+    }
+    QVERIFY(!second);
 }
 
 void TestVJob::compositeTakesFirstFailure_data()
