@@ -5,6 +5,7 @@
 #include "collectionresolvejob.h"
 #include "commandregistry.h"
 #include "console.h"
+#include "modeoptions.h"
 #include "reporter.h"
 
 #include <collectionjobs.h>
@@ -173,13 +174,7 @@ AbstractCommand::Error AttributesCommand::prepare(QCommandLineParser &parser)
         {"check", Check},
         {"restore", Restore},
     };
-    int modesGiven = 0;
-    for (const auto &[option, mode] : modeOptions) {
-        if (parser.isSet(QLatin1String(option))) {
-            m_mode = mode;
-            ++modesGiven;
-        }
-    }
+    const int modesGiven = chooseMode(parser, modeOptions, &m_mode);
     if (modesGiven > 1) {
         reportUsageError(i18nc("@info:shell", "Only one operation mode option may be specified"));
         return BadUsage;

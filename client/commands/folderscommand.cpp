@@ -3,6 +3,7 @@
 #include "clientdebug.h"
 #include "commandregistry.h"
 #include "folderconfigrewriter.h"
+#include "modeoptions.h"
 #include "reporter.h"
 
 #include <servermanager.h>
@@ -106,13 +107,7 @@ AbstractCommand::Error FoldersCommand::prepare(QCommandLineParser &parser)
         return BadUsage;
     }
     const std::pair<const char *, Mode> modeOptions[] = {{"backup", Backup}, {"check", Check}, {"restore", Restore}};
-    int modesGiven = 0;
-    for (const auto &[option, mode] : modeOptions) {
-        if (parser.isSet(QLatin1String(option))) {
-            m_mode = mode;
-            ++modesGiven;
-        }
-    }
+    const int modesGiven = chooseMode(parser, modeOptions, &m_mode);
     if (modesGiven == 0) {
         reportUsageError(i18nc("@info:shell", "One of the 'backup', 'check' or 'restore' options must be specified"));
         return BadUsage;

@@ -3,6 +3,7 @@
 #include "commandregistry.h"
 #include "console.h"
 #include "entityarguments.h"
+#include "modeoptions.h"
 #include "reporter.h"
 
 #include <itemjobs.h>
@@ -109,15 +110,7 @@ AbstractCommand::Error GroupCommand::prepare(QCommandLineParser &parser)
         {deleteOption, DeleteMode},
         {cleanOption, CleanMode},
     };
-    int modesGiven = 0;
-    for (const auto &[option, mode] : modes) {
-        if (parser.isSet(option)) {
-            if (modesGiven == 0) {
-                m_mode = mode;
-            }
-            ++modesGiven;
-        }
-    }
+    const int modesGiven = chooseMode(parser, modes, &m_mode);
     if (modesGiven > 1) {
         reportUsageError(i18nc("@info:shell", "Only one of the 'expand', 'add', 'delete' or 'clean' options may be specified"));
         return BadUsage;

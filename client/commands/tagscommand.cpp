@@ -3,6 +3,7 @@
 #include "clientdebug.h"
 #include "commandregistry.h"
 #include "console.h"
+#include "modeoptions.h"
 #include "reporter.h"
 
 #include <tagjobs.h>
@@ -128,16 +129,7 @@ AbstractCommand::Error TagsCommand::prepare(QCommandLineParser &parser)
         {backupOption, BackupMode},
         {restoreOption, RestoreMode},
     };
-    int modesGiven = 0;
-    for (const auto &[option, mode] : modes) {
-        if (parser.isSet(option)) {
-            // The first one given, in the order of the table; more than one is refused below.
-            if (modesGiven == 0) {
-                m_mode = mode;
-            }
-            ++modesGiven;
-        }
-    }
+    const int modesGiven = chooseMode(parser, modes, &m_mode);
     if (modesGiven > 1) {
         reportUsageError(i18nc("@info:shell", "Only one of the 'list', 'add', 'delete', or 'backup'/'restore' options may be specified"));
         return BadUsage;

@@ -1,6 +1,7 @@
 #include "storefixture.h"
 
 #include <agentmanager.h>
+#include <attribute.h>
 #include <collectionjobs.h>
 #include <itemjobs.h>
 #include <storage/store.h>
@@ -184,4 +185,40 @@ Corvane::ItemList StoreFixture::itemsIn(const Corvane::Collection &collection)
         return a.id() < b.id();
     });
     return items;
+}
+
+Corvane::Collection StoreFixture::fetchCollection(qint64 id)
+{
+    auto *job = new Corvane::CollectionFetchJob(Corvane::Collection(id), Corvane::CollectionFetchJob::Base);
+    if (!job->exec() || job->collections().isEmpty()) {
+        QTest::qFail(qPrintable(QLatin1String("fetching a collection: ") + job->errorString()), __FILE__, __LINE__);
+        return Corvane::Collection();
+    }
+    return job->collections().constFirst();
+}
+
+// Returns the collection's attributes as "type=value in hex", in the collection's order.
+QStringList StoreFixture::storedAttributes(qint64 id)
+{
+    QStringList attributes;
+    for (const Corvane::Attribute *attribute : fetchCollection(id).attributes()) {
+        attributes.append(QString::fromLatin1(attribute->type() + '=' + attribute->serialized().toHex()));
+    }
+    return attributes;
+}
+
+// Gives the collection exactly these attributes, type to value.
+void StoreFixture::setAttributes(qint64 id, const QList<std::pair<QByteArray, QByteArray>> &attributes)
+{
+    Corvane::Collection collection = fetchCollection(id);
+    for (const Corvane::Attribute *attribute : collection.attributes()) {
+        collection.removeAttribute(attribute->type());
+    }
+    for (const auto &[type, value] : attributes) {
+        collection.addAttribute(new Corvane::RawAttribute(type, value));
+    }
+    auto *job = new Corvane::CollectionModifyJob(collection);
+    if (!job->exec()) {
+        QTest::qFail(qPrintable(QLatin1String("setting attributes: ") + job->errorString()), __FILE__, __LINE__);
+    }
 }

@@ -50,4 +50,14 @@ Corvane::CollectionList subCollections(const Corvane::Collection &parent);
 // Returns the items directly in `collection` with their payloads, by ID.
 Corvane::ItemList itemsIn(const Corvane::Collection &collection);
 
+// Returns the collection `id` with its attributes, or an invalid collection after failing the
+// current test.
+Corvane::Collection fetchCollection(qint64 id);
+
+// Returns the collection's attributes as "type=value in hex", in the collection's order.
+QStringList storedAttributes(qint64 id);
+
+// Gives the collection exactly these attributes, type to value.
+void setAttributes(qint64 id, const QList<std::pair<QByteArray, QByteArray>> &attributes);
+
 }

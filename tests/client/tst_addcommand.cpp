@@ -5,6 +5,7 @@
 // that vanish while it runs, and every failure.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "expectedtext.h"
 #include "sampletree.h"
 
@@ -67,26 +68,12 @@ bool writeTree(const QString &root)
     return true;
 }
 
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
-}
-
 // The lines of the run's standard error. A collection is shown by its placeholder ("{tree}"
 // for the collection the run made for tree/), or as "new" when a dry run only pretends to
 // make it; an item's ID by its file name ("{a.txt}").
 QString progress(const QString &text)
 {
     return QLatin1String("** ") + text + QLatin1Char('\n');
-}
-
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
 }
 
 QString errorLine(const char *message)

@@ -3,6 +3,7 @@
 // name no agent (which stop the command before any agent is shown or touched).
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "storefixture.h"
 
 #include <agentmanager.h>
@@ -12,23 +13,9 @@
 namespace {
 const char *const local = "corvane_local_resource_0";
 
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
-
 QString usageLine(const QString &message)
 {
     return errorLine(message + QLatin1String(", see 'corvaneclient help agents'"));
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
 }
 
 // Besides the local resource ("Local Folders", online, "Ready"):

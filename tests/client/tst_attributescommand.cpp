@@ -3,6 +3,7 @@
 // attributes of every collection across a store whose collections got new IDs.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "expectedtext.h"
 #include "guardedcommand.h"
 #include "storefixture.h"
@@ -18,55 +19,9 @@ namespace {
 
 const QString usageHint = QStringLiteral(", see 'corvaneclient help attributes'");
 
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
-}
-
-Corvane::Collection fetchCollection(qint64 id)
-{
-    auto *job = new Corvane::CollectionFetchJob(Corvane::Collection(id), Corvane::CollectionFetchJob::Base);
-    if (!job->exec() || job->collections().isEmpty()) {
-        QTest::qFail(qPrintable(QLatin1String("fetching a collection: ") + job->errorString()), __FILE__, __LINE__);
-        return Corvane::Collection();
-    }
-    return job->collections().constFirst();
-}
-
-// Returns the collection's attributes as "type=value in hex", in the collection's order.
-QStringList storedAttributes(qint64 id)
-{
-    QStringList attributes;
-    for (const Corvane::Attribute *attribute : fetchCollection(id).attributes()) {
-        attributes.append(QString::fromLatin1(attribute->type() + '=' + attribute->serialized().toHex()));
-    }
-    return attributes;
-}
-
-// Gives the collection exactly these attributes, type to value.
-void setAttributes(qint64 id, const QList<std::pair<QByteArray, QByteArray>> &attributes)
-{
-    Corvane::Collection collection = fetchCollection(id);
-    for (const Corvane::Attribute *attribute : collection.attributes()) {
-        collection.removeAttribute(attribute->type());
-    }
-    for (const auto &[type, value] : attributes) {
-        collection.addAttribute(new Corvane::RawAttribute(type, value));
-    }
-    auto *job = new Corvane::CollectionModifyJob(collection);
-    if (!job->exec()) {
-        QTest::qFail(qPrintable(QLatin1String("setting attributes: ") + job->errorString()), __FILE__, __LINE__);
-    }
-}
+using StoreFixture::fetchCollection;
+using StoreFixture::setAttributes;
+using StoreFixture::storedAttributes;
 
 void deleteCollection(qint64 id)
 {

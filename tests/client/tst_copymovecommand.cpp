@@ -6,6 +6,7 @@
 // leaves every original where it was and adds exactly the copies.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "guardedcommand.h"
 #include "sampletree.h"
 
@@ -15,15 +16,6 @@ namespace {
 const QString dangerous = QStringLiteral("CORVANECLIENT_DANGEROUS");
 const QString copy = QStringLiteral("copy");
 const QString move = QStringLiteral("move");
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QLatin1String(word));
-    }
-    return result;
-}
 
 // Standard error of a run as lines: "** " progress lines and "!" for an error line.
 QString lines(std::initializer_list<const char *> list)

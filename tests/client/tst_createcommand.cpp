@@ -3,6 +3,7 @@
 // parent option, dry runs, the maildir warning and every failure.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "sampletree.h"
 
 #include <collectionjobs.h>
@@ -15,11 +16,6 @@ const QStringList mailTypes{QStringLiteral("inode/directory"), QStringLiteral("m
 // What the store gives a collection created without content types.
 const QStringList defaultTypes{QStringLiteral("inode/directory"), QStringLiteral("*/*")};
 
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
-
 QString maildirWarning(const QString &name)
 {
     return QStringLiteral("corvaneclient (warning): Creating a maildir folder named '%1' may not work\n").arg(name);
@@ -28,15 +24,6 @@ QString maildirWarning(const QString &name)
 QString createdLine(const QString &path)
 {
     return QStringLiteral("Created new collection '{new} (\"%1\")'\n").arg(path);
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
 }
 
 Corvane::Collection fetched(qint64 id)

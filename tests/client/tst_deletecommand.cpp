@@ -3,6 +3,7 @@
 // item options, dry runs, its failures and the destructive-operation guard.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "guardedcommand.h"
 #include "sampletree.h"
 
@@ -13,10 +14,6 @@ const QString dangerous = QStringLiteral("CORVANECLIENT_DANGEROUS");
 const QString collectionDeleted = QStringLiteral("Collection deleted successfully\n");
 const QString itemDeleted = QStringLiteral("Item deleted successfully\n");
 
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
 }
 
 class DeleteCommandTest : public QObject

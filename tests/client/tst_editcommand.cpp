@@ -4,6 +4,7 @@
 // the shell would read as syntax, dry runs and every failure.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "expectedtext.h"
 #include "sampletree.h"
 
@@ -29,20 +30,6 @@ QByteArray everyByteValue()
         bytes.append(char(value));
     }
     return bytes;
-}
-
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
 }
 
 QString saved(const char *argument)

@@ -3,6 +3,7 @@
 // restore that puts them in place, which must never leave a configuration file half replaced.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "expectedtext.h"
 #include "storefixture.h"
 
@@ -16,11 +17,6 @@
 #include <QTest>
 
 namespace {
-
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
 
 const QString patternsLine = QStringLiteral("corvaneclient (info): Defined 11 change data patterns for 5 config file names\n");
 

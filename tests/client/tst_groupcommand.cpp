@@ -4,6 +4,7 @@
 // (which leave the stored group as it was), and the failures that keep the group unchanged.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "expectedtext.h"
 #include "guardedcommand.h"
 #include "storefixture.h"
@@ -21,23 +22,9 @@ const QString dangerous = QStringLiteral("CORVANECLIENT_DANGEROUS");
 // An item ID that no item has.
 const QString dangling = QStringLiteral("999999");
 
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
-
 QString usageLine(const QString &message)
 {
     return errorLine(message + QLatin1String(", see 'corvaneclient help group'"));
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
 }
 
 QByteArray vcard(const char *lines)

@@ -3,6 +3,7 @@
 // refusals of the store that reach the user unchanged.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "sampletree.h"
 
 #include <collectionjobs.h>
@@ -12,20 +13,6 @@
 namespace {
 
 const QString renamed = QStringLiteral("Collection renamed successfully\n");
-
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
-}
 
 // Returns, by ID, everything the store keeps about each collection except its name and
 // place, which the snapshot of paths covers.

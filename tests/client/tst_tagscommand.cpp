@@ -3,6 +3,7 @@
 // tag list: its exact form, a restore into a fresh store, and lists that are damaged.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "guardedcommand.h"
 
 #include <tagjobs.h>
@@ -14,11 +15,6 @@
 
 namespace {
 const QString dangerous = QStringLiteral("CORVANECLIENT_DANGEROUS");
-
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
 
 QString usageLine(const QString &message)
 {
@@ -33,15 +29,6 @@ QString successLine(const QString &message)
 QString warningLine(const QString &message)
 {
     return QLatin1String("corvaneclient (warning): ") + message + QLatin1Char('\n');
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
 }
 
 // Creates tags named `names` (IDs 1, 2, ... in a fresh store), then deletes those with the

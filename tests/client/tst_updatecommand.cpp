@@ -3,6 +3,7 @@
 // failure and the destructive-operation guard.
 
 #include "clientharness.h"
+#include "commandwords.h"
 #include "expectedtext.h"
 #include "guardedcommand.h"
 #include "sampletree.h"
@@ -32,20 +33,6 @@ const QList<std::pair<QString, QByteArray>> files{
     {QStringLiteral("empty"), QByteArray()},
     {QStringLiteral("bytes.bin"), everyByteValue()},
 };
-
-QString errorLine(const QString &message)
-{
-    return QLatin1String("corvaneclient (error): ") + message + QLatin1Char('\n');
-}
-
-QStringList words(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *word : list) {
-        result.append(QString::fromUtf8(word));
-    }
-    return result;
-}
 
 Corvane::Item fetchedItem(qint64 id)
 {
