@@ -482,7 +482,7 @@ void AttributesCommandTest::damagedSavedFile_data()
     QTest::newRow("cut off in the path line") << QByteArray("{id}  =  /Ma") << 1
                                               << QStringLiteral("corvaneclient (warning): Folder 'Ma' had attributes but is no longer present\n"
                                                                 "corvaneclient (success): No collection attributes need to be restored\n");
-    QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe garbage\x00\n", 17) + good + QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10) << 1 << red;
+    QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe garbage\x00\n", 14) + good + QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10) << 1 << red;
     QTest::newRow("a very long line") << QByteArray(4 * 1024 * 1024, 'x') + '\n' + good + "{id}  " + QByteArray(1024 * 1024, 'y') + '\n' << 1
                                       << red;
     QTest::newRow("a very long value") << good + "{id}  long  " + QByteArray(100000, 'z') + '\n' << 1

@@ -140,8 +140,11 @@ void TestVPageWidget::keepsPagesInOrder()
 
     VPageWidgetItem stranger(new QLabel);
     QTest::ignoreMessage(QtWarningMsg, "VPageWidget::addSubPage: the parent is no page of this widget");
-    QCOMPARE(widget.addSubPage(&stranger, new VPageWidgetItem(new QLabel)), nullptr);
+    // A refused page stays the caller's.
+    VPageWidgetItem refused(new QLabel);
+    QCOMPARE(widget.addSubPage(&stranger, &refused), nullptr);
     delete stranger.widget();
+    delete refused.widget();
 }
 
 void TestVPageWidget::firstPageBecomesCurrent()
