@@ -26,7 +26,7 @@ constexpr qsizetype mailSize = 8 * 1024;
 // Returns mail `number` of the benchmarks grown to about mailSize: its body repeated.
 QByteArray largeMail(qint64 number)
 {
-    QByteArray mail = Bench::benchmarkMail(number);
+    QByteArray mail = Bench::mailForBenchmark(number);
     const QByteArray body = mail.mid(mail.indexOf("\r\n\r\n") + 4);
     while (mail.size() + body.size() / 2 < mailSize) {
         mail += body;

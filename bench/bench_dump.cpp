@@ -37,7 +37,7 @@ bool writeMailFiles(const QString &folder, qint64 count, QString *error)
     QDir().mkpath(folder);
     for (qint64 number = 0; number < count; ++number) {
         QFile file(QStringLiteral("%1/%2.eml").arg(folder).arg(number, 8, 10, QLatin1Char('0')));
-        const QByteArray mail = Bench::benchmarkMail(number, mailSize);
+        const QByteArray mail = Bench::mailForBenchmark(number, mailSize);
         if (!file.open(QIODevice::WriteOnly) || file.write(mail) != mail.size()) {
             *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
             return false;

@@ -46,7 +46,7 @@ private:
 
 }
 
-QByteArray benchmarkMail(qint64 number, qsizetype averageSize)
+QByteArray mailForBenchmark(qint64 number, qsizetype averageSize)
 {
     Sequence sequence{quint64(number)};
     const qsizetype mailSize = averageSize * 3 / 4 + qsizetype(sequence.next() % quint64(averageSize / 2));

@@ -12,6 +12,6 @@ constexpr qsizetype defaultMailSize = 2048;
 // plain-text body of words) of three quarters to five quarters of `averageSize` bytes (1.5 to
 // 2.5 kilobytes by default), the same bytes for the same number and size on every run and
 // machine, different for different numbers.
-QByteArray benchmarkMail(qint64 number, qsizetype averageSize = defaultMailSize);
+QByteArray mailForBenchmark(qint64 number, qsizetype averageSize = defaultMailSize);
 
 }

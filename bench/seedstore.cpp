@@ -85,7 +85,7 @@ bool seedMails(qint64 count, qint64 mailSize)
     });
     return created && createInBatches(count, QStringLiteral("mails"), [inbox, mailSize](Internal::Session &session, qint64 n) {
         Item mail(QStringLiteral("message/rfc822"));
-        mail.setPayloadFromData(Bench::benchmarkMail(n, mailSize));
+        mail.setPayloadFromData(Bench::mailForBenchmark(n, mailSize));
         if (!Bench::StoreShape::isUnread(n)) {
             mail.setFlags({MessageSeenFlag});
         }

@@ -8,7 +8,7 @@ namespace Bench {
 
 // What a seeded store holds; the seeding program and the benchmarks agree on it here.
 //
-//   /Inbox        `mails` mails, benchmarkMail(0, mailSize) to benchmarkMail(mails - 1,
+//   /Inbox        `mails` mails, mailForBenchmark(0, mailSize) to mailForBenchmark(mails - 1,
 //                 mailSize), with IDs in that order; a mail whose number is a multiple of
 //                 three is unread, the others carry the \SEEN flag
 //   /Archive      empty: where copies and moves go

@@ -38,19 +38,19 @@ private Q_SLOTS:
 void TestSeedStore::mailsAreDeterministic()
 {
     for (qint64 number : {0, 1, 41, 999999}) {
-        const QByteArray mail = Bench::benchmarkMail(number);
-        QCOMPARE(Bench::benchmarkMail(number), mail);
-        QVERIFY(Bench::benchmarkMail(number + 1) != mail);
+        const QByteArray mail = Bench::mailForBenchmark(number);
+        QCOMPARE(Bench::mailForBenchmark(number), mail);
+        QVERIFY(Bench::mailForBenchmark(number + 1) != mail);
         QVERIFY2(mail.size() >= 1536 && mail.size() < 2700, qPrintable(QString::number(mail.size())));
         QVERIFY(mail.startsWith("From: "));
         const QByteArray subject = "\r\nSubject: Message " + QByteArray::number(number) + ':';
         QVERIFY(mail.contains(subject));
         // Headers and body, as a mail parser needs them.
         QVERIFY(mail.contains("\r\n\r\n"));
-        QCOMPARE(Bench::benchmarkMail(number, Bench::defaultMailSize), mail);
+        QCOMPARE(Bench::mailForBenchmark(number, Bench::defaultMailSize), mail);
 
-        const QByteArray large = Bench::benchmarkMail(number, 8192);
-        QCOMPARE(Bench::benchmarkMail(number, 8192), large);
+        const QByteArray large = Bench::mailForBenchmark(number, 8192);
+        QCOMPARE(Bench::mailForBenchmark(number, 8192), large);
         QVERIFY2(large.size() >= 6144 && large.size() < 10300, qPrintable(QString::number(large.size())));
         QVERIFY(large.contains(subject));
     }
@@ -110,7 +110,7 @@ void TestSeedStore::storesMailsInNumberOrder()
         const std::optional<qint64> position = Bench::queryNumber(Bench::storeFileIn(dataHome.path()),
                                                                   QStringLiteral("SELECT COUNT(*) FROM items i JOIN item_payloads p ON p.item_id = i.id"
                                                                                  " WHERE i.id <= (SELECT item_id FROM item_payloads WHERE data = ?)"),
-                                                                  {Bench::benchmarkMail(number)},
+                                                                  {Bench::mailForBenchmark(number)},
                                                                   &error);
         QVERIFY2(position, qPrintable(error));
         QCOMPARE(*position, number + 1);
