@@ -4,6 +4,7 @@
 #include <attribute.h>
 #include <collectionjobs.h>
 #include <itemjobs.h>
+#include <tagjobs.h>
 #include <storage/store.h>
 
 #include <QSqlDatabase>
@@ -221,4 +222,19 @@ void StoreFixture::setAttributes(qint64 id, const QList<std::pair<QByteArray, QB
     if (!job->exec()) {
         QTest::qFail(qPrintable(QLatin1String("setting attributes: ") + job->errorString()), __FILE__, __LINE__);
     }
+}
+
+// Returns the stored tags as "<id> <name>", by ID.
+QStringList StoreFixture::storedTags()
+{
+    auto *job = new Corvane::TagFetchJob;
+    if (!job->exec()) {
+        QTest::qFail(qPrintable(job->errorString()), __FILE__, __LINE__);
+        return {};
+    }
+    QStringList tags;
+    for (const Corvane::Tag &tag : job->tags()) {
+        tags.append(QString::number(tag.id()) + QLatin1Char(' ') + tag.name());
+    }
+    return tags;
 }

@@ -60,4 +60,7 @@ QStringList storedAttributes(qint64 id);
 // Gives the collection exactly these attributes, type to value.
 void setAttributes(qint64 id, const QList<std::pair<QByteArray, QByteArray>> &attributes);
 
+// Returns the stored tags as "<id> <name>", by ID.
+QStringList storedTags();
+
 }

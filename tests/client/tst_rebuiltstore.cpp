@@ -136,20 +136,7 @@ void createTaggedItem(qint64 collection, const QByteArray &payload, const Corvan
     }
 }
 
-// Returns the stored tags as "<id> <name>", by ID.
-QStringList storedTags()
-{
-    auto *job = new Corvane::TagFetchJob;
-    if (!job->exec()) {
-        QTest::qFail(qPrintable(job->errorString()), __FILE__, __LINE__);
-        return {};
-    }
-    QStringList tags;
-    for (const Corvane::Tag &tag : job->tags()) {
-        tags.append(QString::number(tag.id()) + QLatin1Char(' ') + tag.name());
-    }
-    return tags;
-}
+using StoreFixture::storedTags;
 
 // Returns the mails below /Mail as their collection's path and subject line, each followed by
 // the names of its tags.

@@ -5,6 +5,7 @@
 #include "clientharness.h"
 #include "commandwords.h"
 #include "guardedcommand.h"
+#include "storefixture.h"
 
 #include <tagjobs.h>
 
@@ -45,20 +46,7 @@ void seedTags(const QStringList &names, const QList<qint64> &deleted = {})
     }
 }
 
-// Returns the stored tags as "<id> <name>", by ID.
-QStringList storedTags()
-{
-    auto *job = new Corvane::TagFetchJob;
-    if (!job->exec()) {
-        QTest::qFail(qPrintable(job->errorString()), __FILE__, __LINE__);
-        return {};
-    }
-    QStringList tags;
-    for (const Corvane::Tag &tag : job->tags()) {
-        tags.append(QString::number(tag.id()) + QLatin1Char(' ') + tag.name());
-    }
-    return tags;
-}
+using StoreFixture::storedTags;
 
 QString savedTagsPath(const ClientHarness &harness)
 {
