@@ -2,9 +2,8 @@
 
 #include "vmimeparser_p.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include <vmodule.h>
+
 #include <QLoggingCategory>
 
 namespace VMime {
@@ -18,16 +17,11 @@ Q_LOGGING_CATEGORY(VMIME, "org.zuq.vmime")
 VMimeInternal::ParseFunction parser()
 {
     static const VMimeInternal::ParseFunction function = [] {
-        // Installed beside the program's libraries; in the build tree, where it was built.
-        const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/") + QFileInfo(QStringLiteral(VMIME_PARSER_MODULE)).fileName();
-        for (const QString &fileName : {installed, QStringLiteral(VMIME_PARSER_MODULE)}) {
-            QLibrary module(fileName);
-            if (auto resolved = reinterpret_cast<VMimeInternal::ParseFunction>(module.resolve(VMimeInternal::parseFunctionName))) {
-                return resolved;
-            }
+        const auto resolved = reinterpret_cast<VMimeInternal::ParseFunction>(VModule::resolve(QStringLiteral(VMIME_PARSER_MODULE), VMimeInternal::parseFunctionName));
+        if (!resolved) {
+            qCCritical(VMIME) << "cannot load the module that parses MIME messages:" << QStringLiteral(VMIME_PARSER_MODULE);
         }
-        qCCritical(VMIME) << "cannot load the module that parses MIME messages:" << QStringLiteral(VMIME_PARSER_MODULE);
-        return VMimeInternal::ParseFunction(nullptr);
+        return resolved;
     }();
     return function;
 }
