@@ -8,12 +8,12 @@
 
 namespace Velmora {
 
-class IntroductionWebEngineView;
+class IntroductionView;
 
 // Page 0 of the window's stack of views: the box the introduction view lives in. The view is
-// made when the page is first shown: its web engine costs more time and memory to start than
-// the rest of the window together, and a start that brings a plugin to the front never shows
-// the page. Until then the box keeps the page it is to show.
+// made, and its module loaded, when the page is first shown: its web engine costs more time and
+// memory to start than the rest of the window together, and a start that brings a plugin to
+// the front never shows the page. Until then the box keeps the page it is to show.
 class VELMORAPRIVATE_EXPORT IntroductionBox : public QWidget
 {
     Q_OBJECT
@@ -35,7 +35,7 @@ protected:
 private:
     void createView();
 
-    IntroductionWebEngineView *m_view = nullptr;
+    IntroductionView *m_view = nullptr;
     QString m_html;
     QUrl m_baseUrl;
 };

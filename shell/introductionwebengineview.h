@@ -1,14 +1,12 @@
 #pragma once
 
-#include "velmoraprivate_export.h"
-
 #include <QWebEngineView>
 
 namespace Velmora {
 
 // Page 0 of the window's stack of views: shows the introduction (or the loading page) and
 // reports the links the user follows in it instead of opening them.
-class VELMORAPRIVATE_EXPORT IntroductionWebEngineView : public QWebEngineView
+class IntroductionWebEngineView : public QWebEngineView
 {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 #include "icontheme.h"
 #include "introductionbox.h"
-#include "introductionwebenginepage.h"
 #include "prefs.h"
 #include "settings/velmoraconfiguredialog.h"
 #include "sidepane/iconsidepane.h"
@@ -102,8 +101,6 @@ MainWindow::MainWindow()
     : VelmoraInterface::Core(nullptr, {})
     , m_verifyNewVersion(new Trellum::VerifyNewVersionWidget(this))
 {
-    // Web engine schemes must be known before the first web view exists.
-    IntroductionWebEnginePage::registerCidScheme();
     // Before the first icon is looked up.
     IconTheme::useChosenTheme();
     setWindowIcon(QIcon::fromTheme(u"velmora"_s));
