@@ -58,6 +58,8 @@ void IntroductionBoxTest::loadsTheEngineWhenFirstShown()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QVERIFY(webEngineLoaded());
+    // Which the engine, loaded after the application object was made, needs to find (it
+    // crashes without one where it draws with OpenGL, as on an X display).
     QVERIFY(QOpenGLContext::globalShareContext());
     QWidget *view = webView(box);
     QVERIFY(view);
