@@ -106,6 +106,24 @@ QString safeFileName(const QString &name)
     return kept + mark;
 }
 
+// Writes `bytes` to the file `fileName`, replacing one of that name, and returns whether it
+// could. No cut-off file is ever left under the name, whether the disk is full or the dump is
+// killed meanwhile: the bytes go to a file beside it that takes the name only when complete.
+// (Not through QSaveFile: it waits for the disk after every file, which makes a dump of many
+// small items a hundred times slower.)
+bool writeWhole(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName + QLatin1String(".partial"));
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    // A rename keeps an existing file, which a dump forced over an earlier one replaces.
+    if (written && (!QFileInfo::exists(fileName) || QFile::remove(fileName)) && file.rename(fileName)) {
+        return true;
+    }
+    file.remove();
+    return false;
+}
+
 bool isCard(const QString &mimeType)
 {
     return mimeType == QLatin1String("text/directory") || mimeType == QLatin1String("text/vcard");
@@ -377,9 +395,7 @@ bool DumpCommand::writeItem(const Corvane::Item &item, const QString &collection
     }
 
     const QByteArray bytes = isCard(item.mimeType()) ? dumpedCard(item.payloadData(), item.id(), tags, categoryUrls) : item.payloadData();
-    QFile file(fileName);
-    // A file that took only part of the payload is as lost as one that could not be opened.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!writeWhole(fileName, bytes)) {
         Reporter::fatal(i18nc("@info:shell", "Cannot save file '%1'", fileName));
         Q_EMIT finished(Failed);
         return false;

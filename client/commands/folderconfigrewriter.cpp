@@ -152,13 +152,14 @@ FolderConfigRewriter::Totals FolderConfigRewriter::writeNewCopies(const QStringL
 
         VConfig current(QDir::current().absoluteFilePath(file), VConfig::SimpleConfig);
         VConfig newCopy(QDir::current().absoluteFilePath(newCopyName(file)), VConfig::SimpleConfig);
-        // A copy left by an earlier check starts again from nothing.
+        // A copy left by an earlier check starts again from nothing. It is written once, when
+        // complete: a copy emptied on disk first would be what a check killed meanwhile leaves,
+        // and a restore would then put the empty file in place of the user's.
         const QStringList leftOver = newCopy.groupList();
         qCDebug(CORVANECLIENT_LOG) << leftOver.size() << "groups already in new config";
         for (const QString &group : leftOver) {
             newCopy.deleteGroup(group);
         }
-        newCopy.sync();
 
         const QStringList groups = sorted(current.groupList());
         qCDebug(CORVANECLIENT_LOG) << groups.size() << "groups in current config";

@@ -74,7 +74,9 @@ bool replaceWithCopy(const QString &source, const QString &target)
             break;
         }
     }
-    return output.commit();
+    // The last chunk waits in the buffer, and commit() renames even when writing it out fails
+    // (a full disk): a cut-off copy would replace the file, and the new copy be removed.
+    return output.flush() && output.commit();
 }
 }
 

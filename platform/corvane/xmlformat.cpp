@@ -65,6 +65,25 @@ std::optional<QByteArray> decodedBase64(const QByteArray &text)
     return decoded.decoded;
 }
 
+// Whether XML 1.0 can carry `text`: it has no place for control characters but tab, line
+// feed and carriage return, for surrogates that are not in pairs, nor for U+FFFE and U+FFFF.
+// The stream writer refuses them as well, but does not tell that from a failing device.
+bool xmlCanCarry(QStringView text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text[index].unicode();
+        if (QChar::isHighSurrogate(unit) && index + 1 < text.size() && QChar::isLowSurrogate(text[index + 1].unicode())) {
+            ++index;
+            continue;
+        }
+        const bool control = unit < 0x20 && unit != u'\t' && unit != u'\n' && unit != u'\r';
+        if (control || QChar::isSurrogate(unit) || unit == 0xfffe || unit == 0xffff) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }
 
 // Hands a UTF-8 file to QXmlStreamReader and tells where in the file a position of the
@@ -196,17 +215,17 @@ void XmlFormatWriter::writeStartDocument()
 void XmlFormatWriter::writeStartCollection(const Collection &collection)
 {
     m_writer.writeStartElement(Names::collection);
-    m_writer.writeAttribute(Names::name, collection.name());
-    m_writer.writeAttribute(Names::remoteId, collection.remoteId());
+    writeAttribute(Names::name, collection.name());
+    writeAttribute(Names::remoteId, collection.remoteId());
     const QStringList contentMimeTypes = collection.contentMimeTypes();
     for (const QString &mimeType : contentMimeTypes) {
         m_writer.writeEmptyElement(Names::contentType);
-        m_writer.writeAttribute(Names::name, mimeType);
+        writeAttribute(Names::name, mimeType);
     }
     const QList<const Attribute *> attributes = collection.attributes();
     for (const Attribute *attribute : attributes) {
         m_writer.writeStartElement(Names::attribute);
-        m_writer.writeAttribute(Names::type, textOf(attribute->type()));
+        writeAttribute(Names::type, textOf(attribute->type()));
         writeBase64(attribute->serialized());
         m_writer.writeEndElement();
     }
@@ -215,15 +234,15 @@ void XmlFormatWriter::writeStartCollection(const Collection &collection)
 void XmlFormatWriter::writeItem(const Item &item)
 {
     m_writer.writeStartElement(Names::item);
-    m_writer.writeAttribute(Names::mimeType, item.mimeType());
-    m_writer.writeAttribute(Names::remoteId, item.remoteId());
+    writeAttribute(Names::mimeType, item.mimeType());
+    writeAttribute(Names::remoteId, item.remoteId());
     // Flags are a set; sorted, the same item always gives the same file.
     const Item::Flags flagSet = item.flags();
     QList<Item::Flag> flags(flagSet.cbegin(), flagSet.cend());
     std::sort(flags.begin(), flags.end());
     for (const Item::Flag &flag : std::as_const(flags)) {
         m_writer.writeEmptyElement(Names::flag);
-        m_writer.writeAttribute(Names::name, textOf(flag));
+        writeAttribute(Names::name, textOf(flag));
     }
     if (item.hasPayload()) {
         m_writer.writeStartElement(Names::payload);
@@ -246,6 +265,19 @@ void XmlFormatWriter::writeEndDocument()
 bool XmlFormatWriter::hasError() const
 {
     return m_textError || m_writer.hasError();
+}
+
+bool XmlFormatWriter::hasTextError() const
+{
+    return m_textError;
+}
+
+void XmlFormatWriter::writeAttribute(const QString &name, const QString &value)
+{
+    if (!xmlCanCarry(value)) {
+        m_textError = true;
+    }
+    m_writer.writeAttribute(name, value);
 }
 
 QString XmlFormatWriter::textOf(const QByteArray &bytes)

@@ -38,10 +38,16 @@ public:
     // entity holds what XML cannot carry (control characters, broken UTF-16 or UTF-8). The
     // output is unusable from then on.
     bool hasError() const;
+    // Returns true once a text of an entity held what XML cannot carry; an error without it
+    // is the device's.
+    bool hasTextError() const;
 
 private:
     // Returns `bytes` as text, noting an error when they are not UTF-8.
     QString textOf(const QByteArray &bytes);
+    // Writes the attribute `name` of the current element, noting an error when XML cannot
+    // carry `value`.
+    void writeAttribute(const QString &name, const QString &value);
     void writeBase64(const QByteArray &bytes);
 
     QXmlStreamWriter m_writer;

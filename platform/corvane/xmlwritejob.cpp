@@ -213,7 +213,10 @@ void XmlWriteJob::finishDocument()
         writer.writeEndCollection();
     }
     writer.writeEndDocument();
-    if (writer.hasError() || !d->output->file.commit()) {
+    // The end of the document waits in the file's buffer, and commit() renames the file even
+    // when writing that out fails (a full disk), which would leave a cut-off export in place of
+    // the old file: the flush comes first and is checked.
+    if (writer.hasError() || !d->output->file.flush() || !d->output->file.commit()) {
         abort(writeError(QString()));
         return;
     }
@@ -221,13 +224,19 @@ void XmlWriteJob::finishDocument()
     emitResult();
 }
 
-QString XmlWriteJob::writeError(const QString &textError) const
+QString XmlWriteJob::writeError(const QString &textError)
 {
-    const QSaveFile &file = d->output->file;
-    if (file.error() != QFileDevice::NoError || textError.isEmpty()) {
-        return i18n("Cannot write %1: %2", d->fileName, file.errorString());
+    if (!textError.isEmpty() && d->output->writer.hasTextError()) {
+        return textError;
     }
-    return textError;
+    QSaveFile &file = d->output->file;
+    if (file.error() == QFileDevice::NoError) {
+        // A write that stopped short (at a full disk) leaves no error on the file; the next
+        // one fails and tells why. The file is discarded anyway.
+        file.write("\n");
+        file.flush();
+    }
+    return i18n("Cannot write %1: %2", d->fileName, file.errorString());
 }
 
 void XmlWriteJob::abort(const QString &text)

@@ -36,8 +36,9 @@ private:
     void writeNextCollection();
     void writeItems(const ItemList &items);
     void finishDocument();
-    // Returns why writing failed: the file's own error when it has one, else `textError`.
-    QString writeError(const QString &textError) const;
+    // Returns why writing failed: `textError` when an entity's text was what XML cannot
+    // carry, else the file's error.
+    QString writeError(const QString &textError);
     // Fails the job with `text`, discarding what was written.
     void abort(const QString &text);
 

@@ -423,10 +423,11 @@ void DumpCommandTest::failures_data()
         << QStringList{QStringLiteral("dump"), QStringLiteral("--force"), QStringLiteral("/Mail"), QStringLiteral("{dest}")}
         << Files{{QStringLiteral("Mail/inbox/{mail1.file}.eml/"), {}}} << firstMail
         << diagnostics({"!Cannot save file '{dest}/Mail/inbox/{mail1.file}.eml'"}) << 2;
-    // A file that takes nothing must not count as written.
+    // A file that takes nothing must not count as written. Each file is written beside its
+    // name first, under the name with ".partial" added.
     QTest::newRow("a file cannot be written")
         << QStringList{QStringLiteral("dump"), QStringLiteral("-f"), QStringLiteral("/Mail"), QStringLiteral("{dest}")}
-        << Files{{QStringLiteral("Mail/inbox/{mail1.file}.eml"), "->/dev/full"}} << firstMail
+        << Files{{QStringLiteral("Mail/inbox/{mail1.file}.eml.partial"), "->/dev/full"}} << firstMail
         << diagnostics({"!Cannot save file '{dest}/Mail/inbox/{mail1.file}.eml'"}) << 2;
 }
 

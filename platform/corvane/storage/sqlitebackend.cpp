@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 
 #include <vlocalizedstring.h>
 
@@ -17,6 +18,8 @@ namespace {
 // SQLite's primary result codes that have a cause a user can act on.
 constexpr int sqliteBusy = 5;
 constexpr int sqliteReadOnly = 8;
+constexpr int sqliteIoError = 10;
+constexpr int sqliteFull = 13;
 
 bool execute(QSqlDatabase &database, const QString &statement, QString *errorText)
 {
@@ -104,14 +107,19 @@ QString SqliteBackend::explainFailure(const QSqlError &error) const
     if (code == sqliteBusy) {
         return i18n("The store '%1' is busy: another program has been writing to it for more than a minute", m_fileName);
     }
+    const QString folder = QFileInfo(m_fileName).absolutePath();
     if (code == sqliteReadOnly) {
         // SQLite needs to create its journal and shared-memory files beside the store, for
         // reading as well as for writing, unless another program has them open already.
-        const QString folder = QFileInfo(m_fileName).absolutePath();
         if (!QFileInfo(folder).isWritable()) {
             return i18n("The store '%1' cannot be used: its folder '%2' must be writable", m_fileName, folder);
         }
         return i18n("The store '%1' is read-only", m_fileName);
+    }
+    // A full disk shows as a full database while the store grows, and as an I/O error when
+    // not even the shared-memory file beside the store can be made.
+    if (code == sqliteFull || (code == sqliteIoError && QStorageInfo(folder).bytesAvailable() == 0)) {
+        return i18n("The store '%1' cannot be written: the disk that holds its folder '%2' is full", m_fileName, folder);
     }
     return QString();
 }
