@@ -386,7 +386,8 @@ void AttributesCommand::onCollectionsListed()
     }
     stream.flush();
     // A list that did not reach the disk whole must not pass for a backup.
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    // commit() renames the file even when its buffer cannot be written out (a full disk).
+    if (stream.status() != QTextStream::Ok || !file.flush() || !file.commit()) {
         Q_EMIT error(i18nc("@info:shell", "Cannot save backup list to '%1'", fileName));
         Q_EMIT finished(Failed);
         return;

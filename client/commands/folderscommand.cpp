@@ -206,7 +206,8 @@ bool FoldersCommand::writeFolderList(const QString &fileName, const VLocalizedSt
     }
     stream.flush();
     // A list that did not reach the disk whole must not pass for one.
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    // commit() renames the file even when its buffer cannot be written out (a full disk).
+    if (stream.status() != QTextStream::Ok || !file.flush() || !file.commit()) {
         Q_EMIT error(openError.subs(path).toString());
         Q_EMIT finished(Failed);
         return false;

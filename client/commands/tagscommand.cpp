@@ -293,7 +293,8 @@ void TagsCommand::backupTags()
             stream << cell(QString::number(tag.id()), 8) << cell(urlText(tag), 20) << tag.name() << '\n';
         }
         stream.flush();
-        saved = stream.status() == QTextStream::Ok && file.commit();
+        // commit() renames the file even when its buffer cannot be written out (a full disk).
+        saved = stream.status() == QTextStream::Ok && file.flush() && file.commit();
     }
     if (!saved) {
         Q_EMIT error(i18nc("@info:shell", "Cannot save backup list to '%1'", path));

@@ -47,7 +47,8 @@ bool write(const QStringList &notes)
         return false;
     }
     file.write(QJsonDocument(QJsonArray::fromStringList(notes)).toJson());
-    return file.commit();
+    // commit() renames the file even when its buffer cannot be written out (a full disk).
+    return file.flush() && file.commit();
 }
 
 } // namespace NotesFile

@@ -68,7 +68,8 @@ bool ServerManager::registerServer(qint64 pid)
         return false;
     }
     file.write(QByteArray::number(pid) + '\n');
-    return file.commit();
+    // commit() renames the file even when its buffer cannot be written out (a full disk).
+    return file.flush() && file.commit();
 }
 
 void ServerManager::unregisterServer()

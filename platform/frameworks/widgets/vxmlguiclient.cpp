@@ -166,7 +166,8 @@ bool VXmlGuiClient::saveLocalXML(const QDomDocument &document)
         return false;
     }
     file.write(document.toByteArray());
-    if (!file.commit()) {
+    // commit() renames the file even when its buffer cannot be written out (a full disk).
+    if (!file.flush() || !file.commit()) {
         qWarning("VXmlGuiClient: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
