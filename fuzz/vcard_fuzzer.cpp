@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const VContacts::Addressee contact = VContacts::Addressee::fromCard(card);
         const QStringList emails = contact.emails();
         FuzzSupport::require(contact.preferredEmail().isEmpty() == emails.isEmpty(), "a contact with addresses has a preferred one");
-        FuzzSupport::require(contact.preferredEmail().isEmpty() || emails.contains(contact.preferredEmail()),
+        // Addresses are told apart ignoring letter case, so the preferred one may be spelt as
+        // its PREF line spells it.
+        FuzzSupport::require(contact.preferredEmail().isEmpty() || emails.contains(contact.preferredEmail(), Qt::CaseInsensitive),
                              "the preferred address is one of the contact's");
     }
     VContacts::Addressee::fromVCard(bytes);
