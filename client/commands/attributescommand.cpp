@@ -7,6 +7,7 @@
 #include "console.h"
 #include "modeoptions.h"
 #include "reporter.h"
+#include "savedlists.h"
 
 #include <collectionjobs.h>
 #include <collectionpathresolver.h>
@@ -15,12 +16,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QVariant>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 [[maybe_unused]] const bool registered = registerCommand(QStringLiteral("attributes"),
@@ -38,7 +38,6 @@ const QByteArray entityDisplayType = "ENTITYDISPLAY";
 // The fields of a line of the saved file, padded (never cut) so that the columns line up.
 constexpr int idFieldWidth = 8;
 constexpr int typeFieldWidth = 30;
-const QByteArray pathLineType = "=";
 
 bool isPrintableAscii(const QByteArray &value)
 {
@@ -80,18 +79,6 @@ QString messageForm(const QByteArray &value)
 
 // One line of the saved file. Percent-encoding keeps white space out of the value, so that
 // the line splits back into its three fields.
-// Returns the percent-decoded `encoded`, or nothing when a "%" is not followed by two hex
-// digits: such a field was not written by a backup, and Qt's decoder would turn it into
-// made-up bytes.
-std::optional<QByteArray> percentDecoded(const QByteArray &encoded)
-{
-    static const QRegularExpression malformedEscape(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    if (malformedEscape.match(QLatin1String(encoded)).hasMatch()) {
-        return std::nullopt;
-    }
-    return QByteArray::fromPercentEncoding(encoded);
-}
-
 QString savedLine(Corvane::Collection::Id id, const QByteArray &type, const QByteArray &encodedValue)
 {
     return QString::number(id).leftJustified(idFieldWidth) + QLatin1String("  ") + QString::fromLatin1(type).leftJustified(typeFieldWidth)
@@ -377,7 +364,7 @@ void AttributesCommand::onCollectionsListed()
             continue;
         }
         const QByteArray path = collectionPaths().value(collection.id()).toUtf8();
-        stream << savedLine(collection.id(), pathLineType, path.toPercentEncoding("/")) << '\n';
+        stream << savedLine(collection.id(), SavedLists::Attributes::pathType, path.toPercentEncoding("/")) << '\n';
         for (const Corvane::Attribute *attribute : attributes) {
             stream << savedLine(collection.id(), attribute->type(), attribute->serialized().toPercentEncoding("()")) << '\n';
         }
@@ -412,29 +399,9 @@ void AttributesCommand::readSavedAttributes()
 
     qCDebug(CORVANECLIENT_LOG) << "read from" << fileName;
     Reporter::progress(i18nc("@info:shell", "Reading saved attributes from '%1'", fileName));
-    static const QRegularExpression lineExpression(QStringLiteral("^(\\d+)\\s+(\\S+)\\s+(.+)$"));
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    QString line;
-    // Whatever does not read as a line of the list (a cut-off end, damage, another file) is
-    // skipped: the lines around it still count.
-    while (stream.readLineInto(&line)) {
-        const QRegularExpressionMatch match = lineExpression.match(line.trimmed());
-        if (!match.hasMatch()) {
-            continue;
-        }
-        const quint64 id = match.capturedView(1).toULongLong();
-        const QByteArray type = match.capturedView(2).toLatin1();
-        const std::optional<QByteArray> value = percentDecoded(match.capturedView(3).toLatin1());
-        if (!value) {
-            continue;
-        }
-        if (type == pathLineType) {
-            m_savedPaths.insert(id, QString::fromUtf8(*value));
-        } else {
-            m_savedAttributes.insert({id, type}, *value);
-        }
-    }
+    SavedLists::Attributes saved = SavedLists::readAttributes(&file);
+    m_savedPaths = std::move(saved.paths);
+    m_savedAttributes = std::move(saved.values);
     qCDebug(CORVANECLIENT_LOG) << "read" << m_savedPaths.size() << "collections with attributes," << m_savedAttributes.size() << "saved attributes";
     Reporter::info(i18nc("@info:shell", "Read attributes for %1 collections", m_savedPaths.size()));
     startChecking();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collectionlistcommand.h"
+#include "savedlists.h"
 
 #include <attribute.h>
 
@@ -68,8 +69,7 @@ private:
         Restore,
     };
 
-    // A saved attribute: the collection ID it was saved under and its type.
-    using SavedKey = std::pair<quint64, QByteArray>;
+    using SavedKey = SavedLists::Attributes::Key;
 
     bool parseValue(const QString &argument);
     // Opens and reads the saved list, then starts checking; finishes the command when the

@@ -5,6 +5,7 @@
 #include "folderconfigrewriter.h"
 #include "modeoptions.h"
 #include "reporter.h"
+#include "savedlists.h"
 
 #include <servermanager.h>
 #include <vlocalizedstring.h>
@@ -15,7 +16,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
@@ -153,17 +153,7 @@ bool FoldersCommand::readSavedFolders()
     }
     qCDebug(CORVANECLIENT_LOG) << "check from" << fileName;
     Reporter::progress(i18nc("@info:shell", "Reading saved folder paths from '%1'", fileName));
-    static const QRegularExpression lineExpression(QStringLiteral("^(\\d+)\\s+(.+)$"));
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    QString line;
-    // Lines that do not read as an ID and a path (a cut-off end, damage) are skipped.
-    while (stream.readLineInto(&line)) {
-        const QRegularExpressionMatch match = lineExpression.match(line);
-        if (match.hasMatch()) {
-            m_savedPaths.insert(match.capturedView(1).toULongLong(), match.captured(2));
-        }
-    }
+    m_savedPaths = SavedLists::readFolders(&file);
     Reporter::info(i18nc("@info:shell", "Read %1 saved collection paths", m_savedPaths.size()));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "console.h"
 #include "modeoptions.h"
 #include "reporter.h"
+#include "savedlists.h"
 
 #include <tagjobs.h>
 #include <vlocalizedstring.h>
@@ -12,10 +13,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
+#include <QVariant>
 
 namespace {
 [[maybe_unused]] const bool registered =
@@ -205,18 +206,7 @@ bool TagsCommand::readSavedTags(const QString &path)
     qCDebug(CORVANECLIENT_LOG) << "read from" << path;
     Reporter::progress(i18nc("@info:shell", "Reading saved tags from '%1'", path));
 
-    static const QRegularExpression line(QStringLiteral("^(\\d+)\\s+(\\S+)\\s+(.+)$"));
-    QTextStream stream(&file);
-    // Written in UTF-8: bytes that look like another encoding's mark are damage, not a hint.
-    stream.setEncoding(QStringConverter::Utf8);
-    stream.setAutoDetectUnicode(false);
-    QString text;
-    while (stream.readLineInto(&text)) {
-        const QRegularExpressionMatch match = line.match(text.trimmed());
-        if (match.hasMatch()) {
-            m_savedTags.insert(unsignedNumber(match.captured(1)).value_or(0), match.captured(3));
-        }
-    }
+    m_savedTags = SavedLists::readTags(&file);
     Reporter::info(i18nc("@info:shell", "Read %1 saved tags", m_savedTags.size()));
     return true;
 }

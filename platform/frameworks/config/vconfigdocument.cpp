@@ -212,13 +212,23 @@ Document::Line *Document::findEntryLine(Section &section, const QString &key)
 QByteArray Document::serialize() const
 {
     QString text;
+    // A line's text may end in a carriage return of its own (a value read from "k=v\r\r\n"
+    // is "v\r"). Ended with LF alone, that return would read back as half of a CRLF line end
+    // and be dropped; ended with CRLF, the reader drops the added one and keeps it.
+    const auto appendLine = [&text](const QString &line) {
+        text += line;
+        if (line.endsWith(QLatin1Char('\r'))) {
+            text += QLatin1Char('\r');
+        }
+        text += QLatin1Char('\n');
+    };
     for (const Line &line : m_preamble) {
-        text += line.text + QLatin1Char('\n');
+        appendLine(line.text);
     }
     for (const Section &section : m_sections) {
-        text += section.header + QLatin1Char('\n');
+        appendLine(section.header);
         for (const Line &line : section.lines) {
-            text += line.text + QLatin1Char('\n');
+            appendLine(line.text);
         }
     }
     return text.toUtf8();

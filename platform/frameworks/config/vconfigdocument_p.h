@@ -31,7 +31,8 @@ public:
     // header. A header seen twice continues its first group. A key seen twice in a group keeps
     // the later value in the place of the first line, unless the first is immutable.
     static Document parse(const QByteArray &data);
-    // Returns the file's bytes, every line ended with LF.
+    // Returns the file's bytes, every line ended with LF, or with CRLF when its own text ends
+    // in a carriage return, so that the file reads back the same.
     QByteArray serialize() const;
 
     // True when something changed since the document was parsed or last marked saved.

@@ -375,6 +375,8 @@ void TestVConfig::keepsOtherContent_data()
     QTest::newRow("CRLF file written with LF")
         << QByteArray("[G]\r\nk=v\r\n\r\n[H]\r\nx=1\r\n") << write({u"H"_s}, u"x"_s, u"2"_s)
         << QByteArray("[G]\nk=v\n\n[H]\nx=2\n");
+    QTest::newRow("value ending in a carriage return keeps it")
+        << QByteArray("[G]\nk=v\r\r\n[H]\nx=1\n") << write({u"H"_s}, u"x"_s, u"2"_s) << QByteArray("[G]\nk=v\r\r\n[H]\nx=2\n");
     QTest::newRow("new group after a closing blank line adds none")
         << QByteArray("[G]\nk=v\n\n") << write({u"H"_s}, u"x"_s, u"1"_s) << QByteArray("[G]\nk=v\n\n[H]\nx=1\n");
     QTest::newRow("new group in an empty file") << QByteArray() << write({u"G"_s}, u"k"_s, u"v"_s) << QByteArray("[G]\nk=v\n");

@@ -436,6 +436,8 @@ void TestVConfigGroup::copiesGroups_data()
                                                  << QStringList{u"T"_s} << QByteArray("[T]\na[$i]=keep\nb=2\n");
     QTest::newRow("immutable target group kept") << QByteArray("[S]\na=new\n") << QByteArray("[T][$i]\nx=1\n")
                                                  << QStringList{u"T"_s} << QByteArray("[T][$i]\nx=1\n");
+    QTest::newRow("value ending in a carriage return") << QByteArray("[S]\nk=v\r\r\n") << QByteArray() << QStringList{u"T"_s}
+                                                      << QByteArray("[T]\nk=v\r\r\n");
     QTest::newRow("source without entries") << QByteArray("[S]\n# nothing\n") << QByteArray() << QStringList{u"T"_s}
                                             << QByteArray();
 }
