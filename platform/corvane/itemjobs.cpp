@@ -77,7 +77,7 @@ void ItemFetchJob::doStart()
             Q_EMIT itemsReceived(batch);
         }
     };
-    const Internal::Status status = runInTransaction(Session::Read, [this, &found, &deliver](Session &session) {
+    const Internal::Status status = runInTransaction(Session::Read, [this, &deliver](Session &session) {
         ItemStore store(session);
         if (m_collection.isValid()) {
             const std::optional<CollectionStatistics> statistics = CollectionStore(session).statistics(m_collection.id());
