@@ -5,6 +5,7 @@
 // there, and no cut-off file may be left under the name of a file it writes.
 
 #include "clientharness.h"
+#include "filecontents.h"
 #include "storecontents.h"
 #include "storefixture.h"
 
@@ -29,18 +30,6 @@ namespace {
 
 constexpr qint64 kibibyte = 1024;
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
 QByteArray randomBytes(qint64 size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -59,7 +48,7 @@ QMap<QString, QByteArray> filesBelow(const QString &folder, const QString &excep
     while (it.hasNext()) {
         const QString path = it.next();
         if (path != except) {
-            files.insert(QDir(folder).relativeFilePath(path), readFile(path));
+            files.insert(QDir(folder).relativeFilePath(path), FileContents::read(path));
         }
     }
     return files;
@@ -198,7 +187,7 @@ void FullDiskTest::storeOnFullDisk()
     const Corvane::Collection source = StoreFixture::createCollection(QStringLiteral("Source"));
     StoreFixture::createItem(source, QStringLiteral("application/octet-stream"), randomBytes(1024 * kibibyte));
     Corvane::Internal::Store::reset();
-    QVERIFY(writeFile(harness.home() + QStringLiteral("/big.bin"), randomBytes(1024 * kibibyte)));
+    QVERIFY(FileContents::write(harness.home() + QStringLiteral("/big.bin"), randomBytes(1024 * kibibyte)));
     const ClientRun exported = harness.run({QStringLiteral("export"), QStringLiteral("/Source"), harness.home() + QStringLiteral("/big.xml")});
     QCOMPARE(exported.status, 0);
     const QString storeFile = storeFolder + QStringLiteral("/corvane.sqlite");
@@ -296,7 +285,7 @@ void FullDiskTest::exportToFullDisk()
     MOUNT_OR_SKIP(disk);
     const QString fileName = folder + QStringLiteral("/mail.xml");
     if (!earlier.isEmpty()) {
-        QVERIFY(writeFile(fileName, earlier));
+        QVERIFY(FileContents::write(fileName, earlier));
     }
     if (spare >= 0) {
         QVERIFY(disk.fill(spare));
@@ -375,8 +364,8 @@ struct RebuiltFolders {
         const qint64 inbox = StoreFixture::createCollection(QStringLiteral("inbox")).id();
         Corvane::Internal::Store::reset();
         const QString lists = harness.dataHome() + QStringLiteral("/corvaneclient/");
-        written = writeFile(lists + QStringLiteral("savedfolders.dat"), QStringLiteral("%1  /inbox\n").arg(inbox + 100).toUtf8())
-            && writeFile(configFile, QStringLiteral("[Folder-%1]\nShowSenderReceiver=true\n").arg(inbox + 100).toUtf8());
+        written = FileContents::write(lists + QStringLiteral("savedfolders.dat"), QStringLiteral("%1  /inbox\n").arg(inbox + 100).toUtf8())
+            && FileContents::write(configFile, QStringLiteral("[Folder-%1]\nShowSenderReceiver=true\n").arg(inbox + 100).toUtf8());
     }
 
     const QString configFile;
@@ -395,14 +384,14 @@ void FullDiskTest::foldersCheckOnFullDisk()
     RebuiltFolders folders(harness);
     MOUNT_OR_SKIP(folders.disk);
     QVERIFY(folders.written);
-    const QByteArray configuration = readFile(folders.configFile);
+    const QByteArray configuration = FileContents::read(folders.configFile);
 
     QVERIFY(folders.disk.fill());
     harness.run({QStringLiteral("folders"), QStringLiteral("--check")});
     QVERIFY(!QFileInfo::exists(folders.newCopy));
     const ClientRun restore = harness.run({QStringLiteral("folders"), QStringLiteral("--restore")});
     QCOMPARE(restore.status, 2);
-    QCOMPARE(readFile(folders.configFile), configuration);
+    QCOMPARE(FileContents::read(folders.configFile), configuration);
 }
 
 // A configuration file that cannot be replaced stays as it was, and so does its new copy.

@@ -10,6 +10,7 @@
 // them.
 
 #include "clientharness.h"
+#include "filecontents.h"
 #include "storecontents.h"
 #include "storefixture.h"
 
@@ -44,18 +45,6 @@ const QString newCopySuffix = QStringLiteral("_corvaneclient_new");
 // the configuration files for a restore to put in place.
 const QString plainTemplate = QStringLiteral("plain");
 const QString checkedTemplate = QStringLiteral("checked");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // Returns `size` bytes of words, lines of them, as a text file holds them.
 QByteArray text(QRandomGenerator &random, qsizetype size)
@@ -110,7 +99,7 @@ QMap<QString, QByteArray> filesIn(const QStringList &folders)
         QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            files.insert(path, readFile(path));
+            files.insert(path, FileContents::read(path));
         }
     }
     return files;
@@ -189,7 +178,8 @@ private:
 void KilledWritersTest::initTestCase()
 {
     bool seedGiven = false;
-    m_seed = quint32(qEnvironmentVariableIntValue("CORVANE_KILL_TESTS_SEED", &seedGiven));
+    // Seeds take all 32 bits, beyond what an int holds.
+    m_seed = qEnvironmentVariable("CORVANE_KILL_TESTS_SEED").toUInt(&seedGiven);
     if (!seedGiven) {
         m_seed = QRandomGenerator::system()->generate();
     }
@@ -205,7 +195,7 @@ void KilledWritersTest::initTestCase()
     m_harness->setEnvironment(QStringLiteral("TMPDIR"), temporaryFolder());
     // An editor that changes every byte of the payload and saves by replacing the file.
     const QString editor = home + QStringLiteral("/editor.sh");
-    QVERIFY(writeFile(editor, "#!/bin/sh\ntr a-z A-Z < \"$1\" > \"$1.edited\" && mv \"$1.edited\" \"$1\"\n"));
+    QVERIFY(FileContents::write(editor, "#!/bin/sh\ntr a-z A-Z < \"$1\" > \"$1.edited\" && mv \"$1.edited\" \"$1\"\n"));
     QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     m_harness->setEnvironment(QStringLiteral("EDITOR"), editor);
 
@@ -249,18 +239,18 @@ void KilledWritersTest::seedStore()
                 const qsizetype size = number % 40 == 0 ? 512 * 1024 : 1 + random.bounded(48 * 1024);
                 switch (number % 3) {
                 case 0:
-                    QVERIFY(writeFile(folder + QStringLiteral("note-%1.txt").arg(number), text(random, size)));
+                    QVERIFY(FileContents::write(folder + QStringLiteral("note-%1.txt").arg(number), text(random, size)));
                     break;
                 case 1:
-                    QVERIFY(writeFile(folder + QStringLiteral("data-%1.bin").arg(number), binary(random, size)));
+                    QVERIFY(FileContents::write(folder + QStringLiteral("data-%1.bin").arg(number), binary(random, size)));
                     break;
                 default:
-                    QVERIFY(writeFile(folder + QStringLiteral("person-%1.vcf").arg(number), card(number)));
+                    QVERIFY(FileContents::write(folder + QStringLiteral("person-%1.vcf").arg(number), card(number)));
                 }
             }
         }
     }
-    QVERIFY(writeFile(home + QStringLiteral("/update.txt"), text(random, 8 * 1024 * 1024)));
+    QVERIFY(FileContents::write(home + QStringLiteral("/update.txt"), text(random, 8 * 1024 * 1024)));
 
     m_harness->useStoreInThisProcess();
     const Corvane::Collection source = StoreFixture::createCollection(QStringLiteral("Source"));
@@ -335,13 +325,13 @@ void KilledWritersTest::writeSavedLists()
     const QString saved = m_harness->dataHome() + QStringLiteral("/corvaneclient/");
     static const QRegularExpression line(QStringLiteral("^(\\d+)\\s+(.+)$"));
     QByteArray folders;
-    for (const QByteArray &entry : readFile(saved + QStringLiteral("savedfolders.dat")).split('\n')) {
+    for (const QByteArray &entry : FileContents::read(saved + QStringLiteral("savedfolders.dat")).split('\n')) {
         const QRegularExpressionMatch match = line.match(QString::fromUtf8(entry));
         if (match.hasMatch()) {
             folders += (QString::number(match.captured(1).toLongLong() + 100000).leftJustified(15) + QLatin1String("  ") + match.captured(2) + QLatin1Char('\n')).toUtf8();
         }
     }
-    QVERIFY(writeFile(saved + QStringLiteral("savedfolders.dat"), folders));
+    QVERIFY(FileContents::write(saved + QStringLiteral("savedfolders.dat"), folders));
 
     QByteArray tags;
     for (int n = 0; n < 400; ++n) {
@@ -350,7 +340,7 @@ void KilledWritersTest::writeSavedLists()
         m_savedTags.insert(name, id);
         tags += QStringLiteral("%1  corvane:?tag=%1  %2\n").arg(id).arg(name).toUtf8();
     }
-    QVERIFY(writeFile(saved + QStringLiteral("savedtags.dat"), tags));
+    QVERIFY(FileContents::write(saved + QStringLiteral("savedtags.dat"), tags));
 }
 
 // Configuration files of the PIM applications that keep the saved (old) folder IDs.
@@ -358,7 +348,7 @@ void KilledWritersTest::writeConfigFiles()
 {
     QList<qint64> oldIds;
     static const QRegularExpression line(QStringLiteral("^(\\d+)\\s+(.+)$"));
-    for (const QByteArray &entry : readFile(m_harness->dataHome() + QStringLiteral("/corvaneclient/savedfolders.dat")).split('\n')) {
+    for (const QByteArray &entry : FileContents::read(m_harness->dataHome() + QStringLiteral("/corvaneclient/savedfolders.dat")).split('\n')) {
         const QRegularExpressionMatch match = line.match(QString::fromUtf8(entry));
         if (match.hasMatch()) {
             oldIds.append(match.captured(1).toLongLong());
@@ -384,9 +374,9 @@ void KilledWritersTest::writeConfigFiles()
         filters += QStringLiteral("[Filter #%1]\naction-name-0=transfer\naction-args-0=%2\n\n").arg(n).arg(id).toUtf8();
     }
     const QString config = m_harness->configHome() + QLatin1Char('/');
-    QVERIFY(writeFile(config + QStringLiteral("vmail2rc"), mail));
-    QVERIFY(writeFile(config + QStringLiteral("ventorals"), identities));
-    QVERIFY(writeFile(config + QStringLiteral("corvane_mailfilter_agentrc"), filters));
+    QVERIFY(FileContents::write(config + QStringLiteral("vmail2rc"), mail));
+    QVERIFY(FileContents::write(config + QStringLiteral("ventorals"), identities));
+    QVERIFY(FileContents::write(config + QStringLiteral("corvane_mailfilter_agentrc"), filters));
 }
 
 QStringList KilledWritersTest::watchedFolders() const
@@ -624,7 +614,7 @@ QStringList KilledWritersTest::lostReports(const QStringList &lines, const State
         QString source;
         if (const QRegularExpressionMatch file = addedFile.match(line); file.hasMatch()) {
             key = StoreContents::itemKey(file.captured(2).toLongLong());
-            source = StoreContents::payloadDigest(readFile(QDir(m_harness->home()).filePath(file.captured(1))));
+            source = StoreContents::payloadDigest(FileContents::read(QDir(m_harness->home()).filePath(file.captured(1))));
         } else if (const QRegularExpressionMatch item = createdItem.match(line); item.hasMatch()) {
             key = killed.store.itemKeysByRemoteId.value(item.captured(1));
             if (key.isEmpty()) {
@@ -661,6 +651,16 @@ QStringList KilledWritersTest::mixedFiles(const State &killed, const State &befo
         const auto same = [&killed, now](QMap<QString, QByteArray>::const_iterator version, const QMap<QString, QByteArray> &files) {
             return now == killed.files.cend() ? version == files.cend() : version != files.cend() && *version == *now;
         };
+        // A write killed before its file took the final name leaves the file it was writing
+        // (QSaveFile's "<name>.XXXXXX", a dump's "<name>.partial"); the final name is what
+        // counts, and it is checked as any other file.
+        static const QRegularExpression unfinishedWrite(QStringLiteral("^(.+)\\.([A-Za-z0-9]{6}|partial)$"));
+        if (now != killed.files.cend() && old == before.files.cend() && changed == after.files.cend()) {
+            const QString finalName = unfinishedWrite.match(path).captured(1);
+            if (!finalName.isEmpty() && (before.files.contains(finalName) || after.files.contains(finalName))) {
+                continue;
+            }
+        }
         if (!same(old, before.files) && !same(changed, after.files)) {
             mixed.append(QStringLiteral("%1 is neither its old nor its new version (%2 bytes)").arg(path).arg(now == killed.files.cend() ? -1 : now->size()));
         }
