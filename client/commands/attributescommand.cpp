@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <vsavefile.h>
 #include <QTextStream>
 #include <QVariant>
 
@@ -373,8 +374,7 @@ void AttributesCommand::onCollectionsListed()
     }
     stream.flush();
     // A list that did not reach the disk whole must not pass for a backup.
-    // commit() renames the file even when its buffer cannot be written out (a full disk).
-    if (stream.status() != QTextStream::Ok || !file.flush() || !file.commit()) {
+    if (stream.status() != QTextStream::Ok || !VSaveFile::commit(file)) {
         Q_EMIT error(i18nc("@info:shell", "Cannot save backup list to '%1'", fileName));
         Q_EMIT finished(Failed);
         return;

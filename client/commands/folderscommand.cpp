@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <vsavefile.h>
 #include <QTextStream>
 #include <QTimer>
 
@@ -74,9 +75,7 @@ bool replaceWithCopy(const QString &source, const QString &target)
             break;
         }
     }
-    // The last chunk waits in the buffer, and commit() renames even when writing it out fails
-    // (a full disk): a cut-off copy would replace the file, and the new copy be removed.
-    return output.flush() && output.commit();
+    return VSaveFile::commit(output);
 }
 }
 
@@ -196,8 +195,7 @@ bool FoldersCommand::writeFolderList(const QString &fileName, const VLocalizedSt
     }
     stream.flush();
     // A list that did not reach the disk whole must not pass for one.
-    // commit() renames the file even when its buffer cannot be written out (a full disk).
-    if (stream.status() != QTextStream::Ok || !file.flush() || !file.commit()) {
+    if (stream.status() != QTextStream::Ok || !VSaveFile::commit(file)) {
         Q_EMIT error(openError.subs(path).toString());
         Q_EMIT finished(Failed);
         return false;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <vsavefile.h>
 #include <QStringConverter>
 #include <QTextStream>
 #include <QVariant>
@@ -283,8 +284,7 @@ void TagsCommand::backupTags()
             stream << cell(QString::number(tag.id()), 8) << cell(urlText(tag), 20) << tag.name() << '\n';
         }
         stream.flush();
-        // commit() renames the file even when its buffer cannot be written out (a full disk).
-        saved = stream.status() == QTextStream::Ok && file.flush() && file.commit();
+        saved = stream.status() == QTextStream::Ok && VSaveFile::commit(file);
     }
     if (!saved) {
         Q_EMIT error(i18nc("@info:shell", "Cannot save backup list to '%1'", path));

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <vsavefile.h>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -47,8 +48,7 @@ bool write(const QStringList &notes)
         return false;
     }
     file.write(QJsonDocument(QJsonArray::fromStringList(notes)).toJson());
-    // commit() renames the file even when its buffer cannot be written out (a full disk).
-    return file.flush() && file.commit();
+    return VSaveFile::commit(file);
 }
 
 } // namespace NotesFile

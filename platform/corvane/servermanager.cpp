@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <vsavefile.h>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -68,8 +69,7 @@ bool ServerManager::registerServer(qint64 pid)
         return false;
     }
     file.write(QByteArray::number(pid) + '\n');
-    // commit() renames the file even when its buffer cannot be written out (a full disk).
-    return file.flush() && file.commit();
+    return VSaveFile::commit(file);
 }
 
 void ServerManager::unregisterServer()

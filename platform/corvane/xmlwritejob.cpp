@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QSaveFile>
+#include <vsavefile.h>
 
 // The job runs as a chain of sub-jobs, each started when the one before has delivered:
 //
@@ -213,10 +214,7 @@ void XmlWriteJob::finishDocument()
         writer.writeEndCollection();
     }
     writer.writeEndDocument();
-    // The end of the document waits in the file's buffer, and commit() renames the file even
-    // when writing that out fails (a full disk), which would leave a cut-off export in place of
-    // the old file: the flush comes first and is checked.
-    if (writer.hasError() || !d->output->file.flush() || !d->output->file.commit()) {
+    if (writer.hasError() || !VSaveFile::commit(d->output->file)) {
         abort(writeError(QString()));
         return;
     }

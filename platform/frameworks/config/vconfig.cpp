@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <vsavefile.h>
 
 namespace {
 
@@ -86,12 +87,10 @@ bool VConfig::sync()
         return true;
     }
     // QSaveFile writes a temporary file next to the target and renames it over the target
-    // only when everything was written, so readers see either the old or the new file. The
-    // last bytes wait in its buffer, and commit() renames even when writing them out fails (a
-    // full disk): they are flushed, and the flush checked, first.
+    // only when everything was written, so readers see either the old or the new file.
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly) && writeAll(file, m_document->serialize()) && file.flush() && file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && writeAll(file, m_document->serialize()) && VSaveFile::commit(file)) {
         m_document->markSaved();
         return true;
     }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <vsavefile.h>
 #include <QStandardPaths>
 
 namespace {
@@ -166,8 +167,7 @@ bool VXmlGuiClient::saveLocalXML(const QDomDocument &document)
         return false;
     }
     file.write(document.toByteArray());
-    // commit() renames the file even when its buffer cannot be written out (a full disk).
-    if (!file.flush() || !file.commit()) {
+    if (!VSaveFile::commit(file)) {
         qWarning("VXmlGuiClient: cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
