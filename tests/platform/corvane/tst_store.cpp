@@ -6,6 +6,7 @@
 #include <storage/session.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,6 +33,45 @@ Collection namedCollection(const QString &name)
     collection.setName(name);
     collection.setParentCollection(Collection::root());
     return collection;
+}
+
+// Copies the store writer, with the libraries of this build that it loads, into a new folder
+// `folder` that everyone may enter, so that another user can run it wherever the build lives
+// (a checkout inside a folder only its owner may enter, say). Returns the copy's path, or an
+// empty string with the reason in `error`.
+QString copyWriterForOthers(const QString &folder, QString *error)
+{
+    const QString program = QStringLiteral(STOREWRITER);
+    const QString libraryFolder = QDir(QFileInfo(program).absolutePath()).absoluteFilePath(u"../lib"_s);
+    QProcess ldd;
+    ldd.start(u"ldd"_s, {program});
+    if (!ldd.waitForFinished(30000) || ldd.exitStatus() != QProcess::NormalExit || ldd.exitCode() != 0) {
+        *error = u"ldd could not list the libraries of "_s + program;
+        return QString();
+    }
+    QStringList files{program};
+    // Lines such as "libVCore.so.24 => /build/lib/libVCore.so.24 (0x...)".
+    static const QRegularExpression resolved(u"=> (\\S+) \\("_s);
+    for (const QString &line : QString::fromLocal8Bit(ldd.readAllStandardOutput()).split(u'\n')) {
+        const QRegularExpressionMatch match = resolved.match(line);
+        if (match.hasMatch() && QFileInfo(match.captured(1)).canonicalPath() == QFileInfo(libraryFolder).canonicalFilePath()) {
+            files.append(match.captured(1));
+        }
+    }
+    const QFile::Permissions runnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, runnable)) {
+        *error = u"cannot make the folder "_s + folder;
+        return QString();
+    }
+    for (const QString &file : std::as_const(files)) {
+        const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+        if (!QFile::copy(file, copy) || !QFile::setPermissions(copy, runnable)) {
+            *error = u"cannot copy "_s + file + u" to "_s + folder;
+            return QString();
+        }
+    }
+    return QDir(folder).filePath(QFileInfo(program).fileName());
 }
 
 QProcess *startWriter(const QStringList &arguments, QObject *parent)
@@ -268,19 +308,37 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(file, readable));
         QVERIFY(QFile::setPermissions(folder, folderWritable ? writable : enterable));
 
-        const auto run = [isRoot](const QStringList &arguments) {
+        // As root, the writer runs as nobody, from a copy beside the store: the build it comes
+        // from may lie in a folder that nobody cannot enter.
+        QString writer = QStringLiteral(STOREWRITER);
+        if (isRoot) {
+            QString error;
+            writer = copyWriterForOthers(QFileInfo(QFileInfo(folder).absolutePath()).absolutePath() + u"/writer"_s, &error);
+            QVERIFY2(!writer.isEmpty(), qPrintable(error));
+        }
+        const auto run = [isRoot, &writer](const QStringList &arguments) {
             QProcess process;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.remove(u"XDG_RUNTIME_DIR"_s);
-            process.setProcessEnvironment(environment);
             if (isRoot) {
-                process.start(u"setpriv"_s, QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, QStringLiteral(STOREWRITER)} + arguments);
+                // The copy's libraries come first; its run path still names the build's.
+                environment.insert(u"LD_LIBRARY_PATH"_s, QFileInfo(writer).absolutePath());
+                process.setProcessEnvironment(environment);
+                process.start(u"setpriv"_s, QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, writer} + arguments);
             } else {
-                process.start(QStringLiteral(STOREWRITER), arguments);
+                process.setProcessEnvironment(environment);
+                process.start(writer, arguments);
             }
             process.waitForFinished(30000);
             return std::make_pair(process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError()).trimmed());
         };
+        // Without arguments the writer prints its usage and ends with 2; anything else means it
+        // could not be started at all (the temporary folder itself closed to others, say).
+        if (const auto [status, output] = run({}); status != 2) {
+            QVERIFY(QFile::setPermissions(folder, writable));
+            QVERIFY(QFile::setPermissions(file, readable | QFile::WriteOwner));
+            QSKIP(qPrintable(u"the store writer cannot run as another user from "_s + writer + u": "_s + output));
+        }
         const auto [listStatus, listOutput] = run({u"list"_s});
         const auto [createStatus, createOutput] = run({u"create"_s, u"Refused"_s});
         QVERIFY(QFile::setPermissions(folder, writable));
