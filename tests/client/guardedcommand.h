@@ -3,6 +3,7 @@
 // The check shared by the tests of the destructive commands: without the permission in the
 // environment, a command is refused before it looks at its arguments and changes nothing.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "sampletree.h"
 
@@ -19,7 +20,7 @@ inline const QString refusal = QStringLiteral(
 // refused with status 2 and the store left as it was.
 inline void verifyRefused(const QString &command, bool set, const QString &value, const QStringList &arguments)
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     if (set) {
         harness.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), value);

@@ -1,6 +1,7 @@
 // The command base as a user meets it through a command: help texts, usage errors, the shared
 // options, the argument queue, the destructive-operation guard and the save location.
 
+#include "builtpath.h"
 #include "clientharness.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ private Q_SLOTS:
 
 void AbstractCommandTest::helpText()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run({QStringLiteral("repeat"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.errText(), QString());
@@ -86,7 +87,7 @@ void AbstractCommandTest::helpWithoutOptions()
     QFETCH(QString, name);
     QFETCH(QString, help);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     for (const QStringList &arguments : {QStringList{QStringLiteral("help"), name}, QStringList{name, QStringLiteral("--help")}}) {
         const ClientRun run = harness.run(arguments);
         QCOMPARE(run.outText(), help);
@@ -117,7 +118,7 @@ void AbstractCommandTest::usageErrors()
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run(arguments);
     QCOMPARE(run.errText(), err);
     QCOMPARE(run.outText(), QString());
@@ -141,7 +142,7 @@ void AbstractCommandTest::sharedOptions()
     QFETCH(QStringList, options);
     QFETCH(QString, flags);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run(QStringList{QStringLiteral("repeat")} + options + QStringList{QStringLiteral("x")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.outText(), flags + QStringLiteral("x\n"));
@@ -172,7 +173,7 @@ void AbstractCommandTest::queue()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run(QStringList{QStringLiteral("repeat")} + texts);
     QCOMPARE(run.outText(), out);
     QCOMPARE(run.errText(), err);
@@ -186,7 +187,7 @@ void AbstractCommandTest::longQueue()
     for (int i = 0; i < 50000; ++i) {
         texts.append(QString::number(i));
     }
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run(QStringList{QStringLiteral("repeat")} + texts);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.outText(), texts.join(QLatin1Char('\n')) + QLatin1Char('\n'));
@@ -213,7 +214,7 @@ void AbstractCommandTest::dangerGuard()
     QFETCH(QString, value);
     QFETCH(bool, allowed);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     if (set) {
         harness.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), value);
     }
@@ -233,7 +234,7 @@ void AbstractCommandTest::dangerGuard()
 
 void AbstractCommandTest::saveLocation()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const QString directory = harness.dataHome() + QLatin1String("/corvaneclient");
 
     const ClientRun lookOnly = harness.run({QStringLiteral("savepath"), QStringLiteral("savedtags.dat")});
@@ -250,7 +251,7 @@ void AbstractCommandTest::saveLocation()
 
 void AbstractCommandTest::saveLocationIsAFile()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const QString location = harness.dataHome() + QLatin1String("/corvaneclient");
     QFile file(location);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -271,7 +272,7 @@ void AbstractCommandTest::saveLocationIsAFile()
 
 void AbstractCommandTest::saveLocationCannotBeCreated()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     // A data folder below a regular file cannot exist, even for a privileged user.
     const QString blocker = harness.home() + QLatin1String("/blocker");
     QFile file(blocker);

@@ -4,6 +4,7 @@
 // flat and MIME options, hidden entries, dry runs, the maildir names, files and directories
 // that vanish while it runs, and every failure.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "expectedtext.h"
@@ -279,7 +280,7 @@ private Q_SLOTS:
 
 void AddCommandTest::help()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run({QStringLiteral("add"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     const QString help = run.outText();
@@ -553,7 +554,7 @@ void AddCommandTest::add()
     QFETCH(int, status);
     QFETCH(QStringList, addedLines);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const QString home = QDir(harness.home()).canonicalPath();
     QVERIFY(writeTree(home));
@@ -608,7 +609,7 @@ void AddCommandTest::vanishing()
     QFETCH(int, status);
     QFETCH(QStringList, addedLines);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const QString home = QDir(harness.home()).canonicalPath();
     QVERIFY(writeTree(home));
     harness.useStoreInThisProcess();
@@ -646,7 +647,7 @@ void AddCommandTest::dryRunOverManyFiles()
     // Enough files that a run holding each one open, or going one call deeper for each,
     // would break the limits below, which leave the run itself plenty.
     constexpr int fileCount = 3000;
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const QString many = harness.home() + QStringLiteral("/many");
     QVERIFY(QDir().mkpath(many));
     for (int n = 0; n < fileCount; ++n) {

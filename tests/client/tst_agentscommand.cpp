@@ -2,6 +2,7 @@
 // table and info forms, the setstate value rules, restart, dry runs, and identifiers that
 // name no agent (which stop the command before any agent is shown or touched).
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "storefixture.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
 
 void AgentsCommandTest::help()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run({QStringLiteral("agents"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     const QString help = run.outText();
@@ -157,7 +158,7 @@ void AgentsCommandTest::agents()
     QFETCH(int, status);
     QFETCH(QStringList, states);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     addAgents();
     QCOMPARE(agentStates(), initialStates);

@@ -1,6 +1,7 @@
 // Every command of the product, found through its own list: a new command cannot forget its
 // help, its description or the refusal of unknown options.
 
+#include "builtpath.h"
 #include "clientharness.h"
 
 #include <QRegularExpression>
@@ -20,7 +21,7 @@ private:
 
 void AllCommandsTest::initTestCase()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const ClientRun run = harness.run({QStringLiteral("help")});
     QCOMPARE(run.status, 0);
@@ -47,7 +48,7 @@ void AllCommandsTest::everyCommand_data()
 void AllCommandsTest::everyCommand()
 {
     QFETCH(QString, name);
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
 
     const ClientRun help = harness.run({QStringLiteral("help"), name});
     QCOMPARE(help.status, 0);

@@ -2,6 +2,7 @@
 // parsing, the exclusive modes, left-over arguments), and saving, checking and restoring the
 // attributes of every collection across a store whose collections got new IDs.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "expectedtext.h"
@@ -34,7 +35,7 @@ void deleteCollection(qint64 id)
 // A harness allowed to change the store, with the store shared with this test process.
 struct Fixture {
     Fixture()
-        : harness(QStringLiteral(CORVANECLIENT_BINARY))
+        : harness(builtPath(CORVANECLIENT_BINARY))
     {
         harness.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), QStringLiteral("enabled"));
         harness.useStoreInThisProcess();
@@ -80,7 +81,7 @@ private Q_SLOTS:
 
 void AttributesCommandTest::help()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run({QStringLiteral("attributes"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     const QString help = run.outText();

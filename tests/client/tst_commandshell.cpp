@@ -1,5 +1,6 @@
 // The interactive shell fed through a pipe.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "testcommandlist.h"
 
@@ -101,7 +102,7 @@ void CommandShellTest::lines()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run({QStringLiteral("shell")}, input);
     QCOMPARE(run.outText(), out);
     QCOMPARE(run.errText(), err);
@@ -111,7 +112,7 @@ void CommandShellTest::lines()
 
 void CommandShellTest::helpOfACommand()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun shell = harness.run({QStringLiteral("shell")}, QByteArray("help repeat\nrepeat --help\n"));
     QCOMPARE(shell.status, 0);
     const ClientRun outside = harness.run({QStringLiteral("help"), QStringLiteral("repeat")});
@@ -147,7 +148,7 @@ void CommandShellTest::helpOfTheShell()
     QFETCH(QByteArray, input);
     QFETCH(QString, out);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run(arguments, input);
     QCOMPARE(run.outText(), out);
     QCOMPARE(run.errText(), QString());

@@ -5,6 +5,7 @@
 // compared with what it should hold: a move keeps every ID and changes only places, a copy
 // leaves every original where it was and adds exactly the copies.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "guardedcommand.h"
@@ -73,7 +74,7 @@ void CopyMoveCommandTest::argumentHelp()
     QFETCH(QString, command);
     QFETCH(QString, verb);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const ClientRun run = harness.run({QStringLiteral("help"), command});
     QCOMPARE(run.status, 0);
@@ -285,7 +286,7 @@ void CopyMoveCommandTest::transfer()
     QFETCH(int, status);
     QFETCH(Relocations, relocations);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();
@@ -302,7 +303,7 @@ void CopyMoveCommandTest::transfer()
 void CopyMoveCommandTest::copyNeedsNoPermission()
 {
     // Copying destroys nothing, so it runs without the switch that move needs.
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const QHash<QString, qint64> ids = SampleTree::build();

@@ -2,6 +2,7 @@
 // own: the collections it creates (and that it creates nothing else), their content types, the
 // parent option, dry runs, the maildir warning and every failure.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "sampletree.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
 
 void CreateCommandTest::help()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run({QStringLiteral("create"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     const QString help = run.outText();
@@ -219,7 +220,7 @@ void CreateCommandTest::create()
     QFETCH(QString, created);
     QFETCH(QStringList, contentTypes);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     QHash<QString, qint64> ids = buildTree();
     const StoreSnapshot before = StoreSnapshot::take();

@@ -2,6 +2,7 @@
 // it deletes nothing else), the fallback from a collection to an item, the collection and
 // item options, dry runs, its failures and the destructive-operation guard.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "guardedcommand.h"
@@ -103,7 +104,7 @@ void DeleteCommandTest::deletion()
     QFETCH(int, status);
     QFETCH(QStringList, removed);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();

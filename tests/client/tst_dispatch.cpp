@@ -1,6 +1,7 @@
 // Dispatch of the command word: help, abbreviations, unknown and ambiguous words, top-level
 // options and the exit status of every way a run can end.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "testcommandlist.h"
 
@@ -74,7 +75,7 @@ void DispatchTest::commandWord()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     QVERIFY(harness.isValid());
     const ClientRun run = harness.run(arguments);
     QCOMPARE(run.errText(), err);
@@ -97,7 +98,7 @@ void DispatchTest::helpOfNamedCommands()
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run(arguments);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.errText(), err);
@@ -109,7 +110,7 @@ void DispatchTest::helpOfNamedCommands()
 
 void DispatchTest::topLevelOptions()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
 
     const ClientRun help = harness.run({QStringLiteral("--help")});
     QCOMPARE(help.status, 0);
@@ -173,7 +174,7 @@ void DispatchTest::exitStatus()
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run(arguments);
     QCOMPARE(run.errText(), err);
     QCOMPARE(run.status, status);
@@ -187,7 +188,7 @@ void DispatchTest::exitStatus()
 void DispatchTest::productRegistersTheShell()
 {
     // The product is built without the test commands.
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const ClientRun run = harness.run({QStringLiteral("help")});
     QCOMPARE(run.status, 0);

@@ -4,6 +4,7 @@
 // failures with their statuses. Every run writes into a fresh destination, which is then
 // compared entry by entry with what it should hold.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "expectedtext.h"
 #include "storefixture.h"
@@ -120,7 +121,7 @@ private:
 
 void DumpCommandTest::initTestCase()
 {
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     m_harness->useStoreInThisProcess();
     seed();
@@ -509,7 +510,7 @@ void DumpCommandTest::unsafeNames()
     QFETCH(QString, file);
 
     // A store of its own, as the names would clash between the cases.
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const Corvane::Collection top = parent.isEmpty() ? Corvane::Collection::root() : StoreFixture::createCollection(parent);
@@ -537,7 +538,7 @@ void DumpCommandTest::unsafeNames()
 // Names longer than a file system takes keep their beginning and stay apart.
 void DumpCommandTest::longNames()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const Corvane::Collection parent = StoreFixture::createCollection(QStringLiteral("Long"));

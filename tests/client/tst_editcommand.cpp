@@ -3,6 +3,7 @@
 // given, editors with options, editors that fail, no editor, temporary folders whose names
 // the shell would read as syntax, dry runs and every failure.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "expectedtext.h"
@@ -155,7 +156,7 @@ void EditCommandTest::edit()
     QFETCH(QByteArray, seen);
     QFETCH(QByteArray, payload);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const QDir home(harness.home());
     QFile editorFile(home.filePath(QStringLiteral("editor")));

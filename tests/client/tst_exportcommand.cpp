@@ -3,6 +3,7 @@
 // and the failures of the arguments, of the resolution and of the writing with their
 // statuses. What the file holds is read back with the store's own reader.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "sampletree.h"
 
@@ -68,7 +69,7 @@ private:
 void ExportCommandTest::initTestCase()
 {
     QVERIFY(m_files.isValid());
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     m_harness->useStoreInThisProcess();
     m_ids = SampleTree::build();

@@ -2,6 +2,7 @@
 // the copies of the PIM applications' configuration files written with the new IDs, and the
 // restore that puts them in place, which must never leave a configuration file half replaced.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "expectedtext.h"
@@ -36,7 +37,7 @@ bool writeFile(const QString &path, const QByteArray &content)
 // /Mail/inbox had ID 12 and /Mail/gone (no longer there) ID 13, while /Mail kept its ID.
 struct Fixture {
     Fixture()
-        : harness(QStringLiteral(CORVANECLIENT_BINARY))
+        : harness(builtPath(CORVANECLIENT_BINARY))
     {
         harness.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), QStringLiteral("enabled"));
         harness.useStoreInThisProcess();

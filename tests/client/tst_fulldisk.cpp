@@ -4,6 +4,7 @@
 // command must end with a clear error and status 2, everything there before must still be
 // there, and no cut-off file may be left under the name of a file it writes.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "filecontents.h"
 #include "storecontents.h"
@@ -171,7 +172,7 @@ void FullDiskTest::storeOnFullDisk()
 {
     QFETCH(QStringList, arguments);
     QFETCH(qint64, spare);
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const QString storeFolder = harness.dataHome() + QStringLiteral("/corvane");
     QVERIFY(QDir().mkpath(storeFolder));
@@ -223,7 +224,7 @@ void FullDiskTest::dumpToFullDisk_data()
 void FullDiskTest::dumpToFullDisk()
 {
     QFETCH(qint64, spare);
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const Corvane::Collection mail = StoreFixture::createCollection(QStringLiteral("Mail"));
@@ -272,7 +273,7 @@ void FullDiskTest::exportToFullDisk()
     QFETCH(qint64, payloadSize);
     QFETCH(QByteArray, earlier);
     QFETCH(qint64, spare);
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const Corvane::Collection mail = StoreFixture::createCollection(QStringLiteral("Mail"));
@@ -317,7 +318,7 @@ void FullDiskTest::savedListOnFullDisk()
     QFETCH(QString, command);
     QFETCH(QString, list);
     QFETCH(bool, earlier);
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const QString saveFolder = harness.dataHome() + QStringLiteral("/corvaneclient");
     QVERIFY(QDir().mkpath(saveFolder));
@@ -378,7 +379,7 @@ struct RebuiltFolders {
 // which a restore would put in place of the file: the restore finds no copy and refuses.
 void FullDiskTest::foldersCheckOnFullDisk()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), QStringLiteral("enabled"));
     RebuiltFolders folders(harness);
@@ -397,7 +398,7 @@ void FullDiskTest::foldersCheckOnFullDisk()
 // A configuration file that cannot be replaced stays as it was, and so does its new copy.
 void FullDiskTest::foldersRestoreOnFullDisk()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), QStringLiteral("enabled"));
     RebuiltFolders folders(harness);

@@ -3,6 +3,7 @@
 // reference and a data entry. Expand, add, delete and clean, their brief forms and dry runs
 // (which leave the stored group as it was), and the failures that keep the group unchanged.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "expectedtext.h"
@@ -142,7 +143,7 @@ private Q_SLOTS:
 
 void GroupCommandTest::help()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run({QStringLiteral("group"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     const QString help = run.outText();
@@ -299,7 +300,7 @@ void GroupCommandTest::group()
     QFETCH(int, status);
     QFETCH(QString, friends);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();
     const QHash<QString, QString> ids = placeholders(buildStore());

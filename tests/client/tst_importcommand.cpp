@@ -5,6 +5,7 @@
 // collections' remote IDs; a dry run reports without changing anything; broken files and
 // bad arguments are refused before anything is changed.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "sampletree.h"
 #include "storefixture.h"
@@ -148,7 +149,7 @@ void ImportCommandTest::init()
 {
     m_files = std::make_unique<QTemporaryDir>();
     QVERIFY(m_files->isValid());
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     m_harness->useStoreInThisProcess();
 }

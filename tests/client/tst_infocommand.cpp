@@ -2,6 +2,7 @@
 // statistics, rights, flags and tags, the fallback from collection to item, several
 // arguments in a row and the failures of single arguments.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "expectedtext.h"
 #include "storefixture.h"
@@ -96,7 +97,7 @@ private:
 
 void InfoCommandTest::initTestCase()
 {
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     m_harness->useStoreInThisProcess();
     seed();

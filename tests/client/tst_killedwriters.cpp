@@ -9,6 +9,7 @@
 // each). The delays come from a seed that the test prints; CORVANE_KILL_TESTS_SEED replays
 // them.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "filecontents.h"
 #include "storecontents.h"
@@ -185,7 +186,7 @@ void KilledWritersTest::initTestCase()
     }
     qInfo("Kill delays from seed %u (set CORVANE_KILL_TESTS_SEED=%u to replay them)", m_seed, m_seed);
 
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     QVERIFY(m_templates.isValid());
     const QString home = m_harness->home();

@@ -2,6 +2,7 @@
 // choose sub-collections or items, recursive listings with relative paths, the root, the
 // informational lines and the failures with their statuses.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "expectedtext.h"
 #include "storefixture.h"
@@ -49,7 +50,7 @@ private:
 
 void ListCommandTest::initTestCase()
 {
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     m_harness->useStoreInThisProcess();
     seed();
@@ -273,7 +274,7 @@ void ListCommandTest::failures()
 // IDs have gaps, come whole and in ID order, listed as they are read in batches.
 void ListCommandTest::manyItemsInIdOrder()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const Corvane::Collection many = StoreFixture::createCollection(QStringLiteral("Many"));
@@ -315,7 +316,7 @@ void ListCommandTest::manyItemsInIdOrder()
 // paths from outside the listed collection.
 void ListCommandTest::recursiveListingDuringMoves()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const Corvane::Collection listed = StoreFixture::createCollection(QStringLiteral("Listed"));

@@ -9,6 +9,7 @@
 // new ID is the old ID of another folder: a rewriting that maps an ID more than once, or
 // renames a group onto one still to be renamed, shows here.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "expectedtext.h"
 #include "sampletree.h"
@@ -207,7 +208,7 @@ private:
 void RebuiltStoreTest::initTestCase()
 {
     QVERIFY(m_files.isValid());
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     m_harness->setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), QStringLiteral("enabled"));
     m_harness->useStoreInThisProcess();

@@ -2,6 +2,7 @@
 // (keeping everything else about it and its subtree), the argument forms, dry runs, and the
 // refusals of the store that reach the user unchanged.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "sampletree.h"
@@ -81,7 +82,7 @@ private Q_SLOTS:
 
 void RenameCommandTest::help()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run({QStringLiteral("rename"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     const QString help = run.outText();
@@ -168,7 +169,7 @@ void RenameCommandTest::rename()
     QFETCH(QString, from);
     QFETCH(QString, to);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     const QHash<QString, qint64> ids = buildTree();
     const StoreSnapshot before = StoreSnapshot::take();

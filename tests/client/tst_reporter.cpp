@@ -1,5 +1,6 @@
 // The reporting levels as they reach standard error.
 
+#include "builtpath.h"
 #include "clientharness.h"
 
 #include <QTest>
@@ -30,7 +31,7 @@ void ReporterTest::levels()
     QFETCH(QString, message);
     QFETCH(QString, shown);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_TEST_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_TEST_BINARY));
     const ClientRun run = harness.run({QStringLiteral("report"), message});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.outText(), QString());

@@ -2,6 +2,7 @@
 // payloads as text, the raw option giving every stored byte, several items in a row and the
 // failures of single arguments.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "storefixture.h"
 
@@ -100,7 +101,7 @@ private Q_SLOTS:
 private:
     QString id(const char *key) const;
 
-    ClientHarness m_harness{QStringLiteral(CORVANECLIENT_BINARY)};
+    ClientHarness m_harness{builtPath(CORVANECLIENT_BINARY)};
     QMap<QByteArray, Corvane::Item> m_items;
 };
 

@@ -2,6 +2,7 @@
 // sequencing both ways, with and without retain), deleting by ID, name and URL, and the saved
 // tag list: its exact form, a restore into a fresh store, and lists that are damaged.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "guardedcommand.h"
@@ -91,7 +92,7 @@ private Q_SLOTS:
 
 void TagsCommandTest::help()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     const ClientRun run = harness.run({QStringLiteral("tags"), QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     const QString help = run.outText();
@@ -132,7 +133,7 @@ void TagsCommandTest::usage()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();
     seedTags(threeTags);
@@ -177,7 +178,7 @@ void TagsCommandTest::list()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     seedTags(tags);
 
@@ -245,7 +246,7 @@ void TagsCommandTest::add()
     QFETCH(int, status);
     QFETCH(QStringList, stored);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();
     seedTags(threeTags, deleted);
@@ -297,7 +298,7 @@ void TagsCommandTest::remove()
     QFETCH(int, status);
     QFETCH(QStringList, stored);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();
     seedTags(threeTags);
@@ -333,7 +334,7 @@ void TagsCommandTest::dangerGuard()
 
 void TagsCommandTest::backup()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     // Tag 2 goes, so the IDs are not simply the line numbers.
     seedTags(words({"alpha", "beta", "two words", "Grüße", "a name longer than the URL column"}), {2});
@@ -356,7 +357,7 @@ void TagsCommandTest::backup()
 
 void TagsCommandTest::backupReplacesTheOldList()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     writeSavedTags(harness, QByteArray("7  corvane://?tag=7  old one\n").repeated(50));
     seedTags(words({"new"}));
@@ -370,7 +371,7 @@ void TagsCommandTest::backupReplacesTheOldList()
 
 void TagsCommandTest::backupOfNoTags()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     writeSavedTags(harness, "7  corvane://?tag=7  kept\n");
 
@@ -385,7 +386,7 @@ void TagsCommandTest::backupOfNoTags()
 
 void TagsCommandTest::backupToAnUnusableLocation()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.useStoreInThisProcess();
     seedTags(words({"alpha"}));
     // A directory where the list should be: it can be neither written nor replaced.
@@ -403,14 +404,14 @@ void TagsCommandTest::backupToAnUnusableLocation()
 // sequence starts again from 1.
 void TagsCommandTest::restoreIntoAFreshStore()
 {
-    ClientHarness old(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness old(builtPath(CORVANECLIENT_BINARY));
     old.useStoreInThisProcess();
     seedTags(words({"one", "two", "three", "four", "five"}), {1, 3, 4});
     QCOMPARE(old.run({QStringLiteral("tags"), QStringLiteral("--backup")}).status, 0);
     QFile saved(savedTagsPath(old));
     QVERIFY(saved.open(QIODevice::ReadOnly));
 
-    ClientHarness fresh(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness fresh(builtPath(CORVANECLIENT_BINARY));
     fresh.setEnvironment(dangerous, QStringLiteral("enabled"));
     writeSavedTags(fresh, saved.readAll());
     fresh.useStoreInThisProcess();
@@ -427,7 +428,7 @@ void TagsCommandTest::restoreIntoAFreshStore()
 
 void TagsCommandTest::restoreWithoutABackup()
 {
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();
 
@@ -512,7 +513,7 @@ void TagsCommandTest::restore()
     QFETCH(int, status);
     QFETCH(QStringList, stored);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     harness.useStoreInThisProcess();
     seedTags(existing, deleted);

@@ -7,6 +7,7 @@
 // this process holds when it starts the child, so this process stays small: it seeds the
 // store one item at a time and lets the client write the exchange file.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "storefixture.h"
 
@@ -80,7 +81,7 @@ void TransferMemoryTest::initTestCase()
     QSKIP("AddressSanitizer keeps freed memory resident for a while, so peaks say nothing here");
 #endif
     QVERIFY(m_files.isValid());
-    m_harness = std::make_unique<ClientHarness>(QStringLiteral(CORVANECLIENT_BINARY));
+    m_harness = std::make_unique<ClientHarness>(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(m_harness->isValid());
     m_harness->useStoreInThisProcess();
     QCOMPARE(childrenPeak(), 0);

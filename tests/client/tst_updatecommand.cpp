@@ -2,6 +2,7 @@
 // directory: the payload it writes (and that it changes nothing else), dry runs, every
 // failure and the destructive-operation guard.
 
+#include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
 #include "expectedtext.h"
@@ -112,7 +113,7 @@ void UpdateCommandTest::update()
     QFETCH(int, status);
     QFETCH(QByteArray, payload);
 
-    ClientHarness harness(QStringLiteral(CORVANECLIENT_BINARY));
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     harness.setEnvironment(dangerous, QStringLiteral("enabled"));
     const QString home = QDir(harness.home()).canonicalPath();

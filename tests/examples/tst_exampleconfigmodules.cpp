@@ -3,6 +3,8 @@
 //
 // The pages are loaded as the configuration dialog loads them, from the example plugin folder.
 
+#include "builtpath.h"
+
 #include <notessettings.h>
 #include <plugin.h>
 #include <prefs.h>
@@ -104,7 +106,7 @@ void TestExampleConfigModules::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(u"config"_s)));
     // The shell's name, so that the plugins keep their data where they do in the shell.
     QCoreApplication::setApplicationName(u"velmora"_s);
-    QCoreApplication::setLibraryPaths({QStringLiteral(EXAMPLE_PLUGIN_PATH)});
+    QCoreApplication::setLibraryPaths({builtPath(EXAMPLE_PLUGIN_PATH)});
 }
 
 void TestExampleConfigModules::init()

@@ -1,3 +1,4 @@
+#include "builtpath.h"
 #include "messageboxtesting.h"
 #include "xmlguitestsupport.h"
 
@@ -179,7 +180,7 @@ void ExamplePluginsTest::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(u"config"_s)));
     // The shell's name, so that the plugins keep their data where they do in the shell.
     QCoreApplication::setApplicationName(u"velmora"_s);
-    QCoreApplication::addLibraryPath(QStringLiteral(EXAMPLE_PLUGIN_PATH));
+    QCoreApplication::addLibraryPath(builtPath(EXAMPLE_PLUGIN_PATH));
 }
 
 void ExamplePluginsTest::init()

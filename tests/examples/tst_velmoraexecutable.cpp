@@ -6,6 +6,8 @@
 // save a picture of its window and close (--screenshot), then reads what it wrote. The
 // programs meet on a session bus of the test's own (dbus-run-session).
 
+#include "builtpath.h"
+
 #include <vconfig.h>
 #include <vconfiggroup.h>
 
@@ -46,13 +48,13 @@ void startVelmora(QProcess &velmora, const QTemporaryDir &home, const QStringLis
         environment.insert(variable, home.filePath(variable));
     }
     environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
-    environment.insert(u"XDG_DATA_DIRS"_s, QStringLiteral(SHELL_DATA_DIR));
-    environment.insert(u"QT_PLUGIN_PATH"_s, QStringLiteral(EXAMPLE_PLUGIN_PATH));
+    environment.insert(u"XDG_DATA_DIRS"_s, builtPath(SHELL_DATA_DIR));
+    environment.insert(u"QT_PLUGIN_PATH"_s, builtPath(EXAMPLE_PLUGIN_PATH));
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"QTWEBENGINE_DISABLE_SANDBOX"_s, u"1"_s);
     velmora.setProcessEnvironment(environment);
     velmora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    velmora.start(QStringLiteral(VELMORA_EXECUTABLE), arguments);
+    velmora.start(builtPath(VELMORA_EXECUTABLE), arguments);
 }
 
 // The exit status of a velmora that ended normally, or -1.

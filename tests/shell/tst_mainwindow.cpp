@@ -11,6 +11,7 @@
 // own module "vcm_velmora" is a test module as well (see modules/). Settings live in memory
 // for the whole process (the shell reads them once), so every test starts from the defaults.
 
+#include "builtpath.h"
 #include "messageboxtesting.h"
 #include "programstubs.h"
 #include "settingstesting.h"
@@ -309,7 +310,7 @@ public:
     static void initMain()
     {
         WebEngineTesting::prepareEnvironment();
-        qputenv("XDG_DATA_DIRS", SHELL_DATA_DIR);
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(builtPath(SHELL_DATA_DIR)));
         VAboutData::setApplicationData(VAboutData(u"velmoratest"_s, u"Velmora Test"_s, u"6.1.0"_s,
                                                   u"The shell's window under test"_s, VAboutData::License::GPL));
     }
@@ -388,7 +389,7 @@ private:
 void TestMainWindow::initTestCase()
 {
     // Qt's own plugins stay in reach: the SVG icon engine draws the shell's icons.
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH), QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+    QCoreApplication::setLibraryPaths({builtPath(TEST_PLUGIN_PATH), QLibraryInfo::path(QLibraryInfo::PluginsPath)});
     QVERIFY(useTestIconTheme(m_home.filePath(u"icons"_s),
                              {u"application-exit"_s, u"velmora"_s, u"zoom-fit-width"_s, u"view-fullscreen"_s, u"preferences-desktop-color"_s,
                               u"show-menu"_s, u"configure-shortcuts"_s, u"configure-toolbars"_s, u"preferences-desktop-locale"_s}));

@@ -4,6 +4,7 @@
 // The mail client is played by an object of the test on a second bus connection, which takes
 // the mail client's name for the cases that want it running.
 
+#include "builtpath.h"
 #include "settingstesting.h"
 
 #include <settings/velmoraconfiguredialog.h>
@@ -116,7 +117,7 @@ private:
 
 void TestVelmoraConfigureDialog::initTestCase()
 {
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    QCoreApplication::setLibraryPaths({builtPath(TEST_PLUGIN_PATH)});
     if (!QDBusConnection::sessionBus().isConnected()) {
         QSKIP("This test runs with a session bus of its own (dbus-run-session).");
     }

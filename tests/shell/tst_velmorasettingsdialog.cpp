@@ -5,6 +5,7 @@
 // The components are the test plugins Alpha (modules "General" and "Advanced") and Beta (a
 // module namespace without modules); see plugins/ and modules/.
 
+#include "builtpath.h"
 #include "settingstesting.h"
 
 #include <settings/velmorasettingsdialog.h>
@@ -62,7 +63,7 @@ private Q_SLOTS:
 
 void TestVelmoraSettingsDialog::initTestCase()
 {
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    QCoreApplication::setLibraryPaths({builtPath(TEST_PLUGIN_PATH)});
 }
 
 void TestVelmoraSettingsDialog::buildsComponentPagesWhenFirstShown()

@@ -7,6 +7,7 @@
 // web), "velmoratest_alpha_advanced" (Apply, Help; documented in the help centre) and
 // "velmoratest_gamma_overview" (no buttons).
 
+#include "builtpath.h"
 #include "settingstesting.h"
 
 #include <settings/velmoravcmultidialog.h>
@@ -97,7 +98,7 @@ private Q_SLOTS:
 
 void TestVelmoraVCMultiDialog::initTestCase()
 {
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    QCoreApplication::setLibraryPaths({builtPath(TEST_PLUGIN_PATH)});
 }
 
 void TestVelmoraVCMultiDialog::init()

@@ -1,3 +1,4 @@
+#include "builtpath.h"
 #include "storetestsupport.h"
 
 #include <collectionjobs.h>
@@ -41,7 +42,7 @@ Collection namedCollection(const QString &name)
 // empty string with the reason in `error`.
 QString copyWriterForOthers(const QString &folder, QString *error)
 {
-    const QString program = QStringLiteral(STOREWRITER);
+    const QString program = builtPath(STOREWRITER);
     const QString libraryFolder = QDir(QFileInfo(program).absolutePath()).absoluteFilePath(u"../lib"_s);
     QProcess ldd;
     ldd.start(u"ldd"_s, {program});
@@ -77,7 +78,7 @@ QString copyWriterForOthers(const QString &folder, QString *error)
 QProcess *startWriter(const QStringList &arguments, QObject *parent)
 {
     auto *process = new QProcess(parent);
-    process->setProgram(QStringLiteral(STOREWRITER));
+    process->setProgram(builtPath(STOREWRITER));
     process->setArguments(arguments);
     process->start();
     return process;
@@ -310,7 +311,7 @@ private Q_SLOTS:
 
         // As root, the writer runs as nobody, from a copy beside the store: the build it comes
         // from may lie in a folder that nobody cannot enter.
-        QString writer = QStringLiteral(STOREWRITER);
+        QString writer = builtPath(STOREWRITER);
         if (isRoot) {
             QString error;
             writer = copyWriterForOthers(QFileInfo(QFileInfo(folder).absolutePath()).absolutePath() + u"/writer"_s, &error);

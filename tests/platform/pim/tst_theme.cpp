@@ -1,5 +1,7 @@
 // Rendering a theme's Mustache templates, and the shell's own theme as installed.
 
+#include "builtpath.h"
+
 #include <thememanager.h>
 
 #include <vlocalizedstring.h>
@@ -207,10 +209,10 @@ void TestTheme::translation()
 
 void TestTheme::shellLoadingPage()
 {
-    qputenv("XDG_DATA_DIRS", SHELL_DATA_DIR);
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(builtPath(SHELL_DATA_DIR)));
     const Theme theme = ThemeManager(u"splashPage"_s, u"splash.theme"_s, nullptr, u"lettrino/about/"_s, QString(), nullptr).theme(u"default"_s);
     QVERIFY(theme.isValid());
-    QCOMPARE(theme.absolutePath(), QDir::cleanPath(QStringLiteral(SHELL_DATA_DIR) + u"/lettrino/about/default"_s));
+    QCOMPARE(theme.absolutePath(), builtPath(SHELL_DATA_DIR) + u"/lettrino/about/default"_s);
 
     const QString page = theme.render(u"loading_velmora.html"_s, QVariantHash(), "velmora");
 
@@ -223,7 +225,7 @@ void TestTheme::shellLoadingPage()
 
 void TestTheme::shellIntroductionPage()
 {
-    qputenv("XDG_DATA_DIRS", SHELL_DATA_DIR);
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(builtPath(SHELL_DATA_DIR)));
     const Theme theme = ThemeManager(u"splashPage"_s, u"splash.theme"_s, nullptr, u"lettrino/about/"_s, QString(), nullptr).theme(u"default"_s);
     QVERIFY(theme.isValid());
     auto link = [](const QString &url, const QString &icon, const QString &title, const QString &subtext) {

@@ -1,3 +1,5 @@
+#include "builtpath.h"
+
 #include <core.h>
 #include <plugin.h>
 #include <vconfiggroup.h>
@@ -39,7 +41,7 @@ private Q_SLOTS:
 
 void SharedFrameworksTest::initTestCase()
 {
-    QCoreApplication::addLibraryPath(QStringLiteral(TEST_PLUGIN_PATH));
+    QCoreApplication::addLibraryPath(builtPath(TEST_PLUGIN_PATH));
 }
 
 void SharedFrameworksTest::pluginsWriteToTheHostsSharedConfig()

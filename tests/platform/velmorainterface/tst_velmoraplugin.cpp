@@ -1,3 +1,5 @@
+#include "builtpath.h"
+
 #include <core.h>
 #include <plugin.h>
 #include <vpart.h>
@@ -78,7 +80,7 @@ private Q_SLOTS:
 void PluginTest::initTestCase()
 {
     // Added in front, so the Qt plugins the application needs are still found.
-    QCoreApplication::addLibraryPath(QStringLiteral(TEST_PLUGIN_PATH));
+    QCoreApplication::addLibraryPath(builtPath(TEST_PLUGIN_PATH));
 }
 
 void PluginTest::partCreatedOnFirstCallOnly()

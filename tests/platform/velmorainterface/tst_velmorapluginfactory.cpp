@@ -1,3 +1,5 @@
+#include "builtpath.h"
+
 #include <core.h>
 #include <plugin.h>
 #include <vpluginmetadata.h>
@@ -43,7 +45,7 @@ private Q_SLOTS:
 
 void VelmoraPluginFactoryTest::initTestCase()
 {
-    QCoreApplication::addLibraryPath(QStringLiteral(TEST_PLUGIN_PATH));
+    QCoreApplication::addLibraryPath(builtPath(TEST_PLUGIN_PATH));
     const VPluginMetaData metaData = testPlugin();
     QVERIFY(metaData.isValid());
     QCOMPARE(metaData.pluginId(), u"velmoratestplugin"_s);

@@ -1,6 +1,8 @@
 // Loading configuration modules from their metadata: a module arrives loaded, with its
 // parent, metadata and arguments; one that cannot be made is replaced by a page saying why.
 
+#include "builtpath.h"
+
 #include <vcmodule.h>
 #include <vcmoduleloader.h>
 
@@ -38,7 +40,7 @@ private Q_SLOTS:
 
 void TestVCModuleLoader::initTestCase()
 {
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_MODULE_PATH)});
+    QCoreApplication::setLibraryPaths({builtPath(TEST_MODULE_PATH)});
 }
 
 void TestVCModuleLoader::init()

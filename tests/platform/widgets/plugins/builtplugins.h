@@ -2,6 +2,8 @@
 
 // The test plugins this folder builds, as the plugin tests look them up.
 
+#include "builtpath.h"
+
 #include <vpluginmetadata.h>
 
 #include <QCoreApplication>
@@ -15,7 +17,7 @@ inline const QString pluginNamespace = QStringLiteral(TEST_PLUGIN_NAMESPACE);
 // (the caller restores the library paths), or an invalid entry when there is none.
 inline VPluginMetaData builtEntry(const QString &id)
 {
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    QCoreApplication::setLibraryPaths({builtPath(TEST_PLUGIN_PATH)});
     const QList<VPluginMetaData> all = VPluginMetaData::findPlugins(pluginNamespace);
     for (const VPluginMetaData &entry : all) {
         if (entry.pluginId() == id) {

@@ -1,3 +1,4 @@
+#include "builtpath.h"
 #include "builtplugins.h"
 #include "testgreeter.h"
 
@@ -108,7 +109,7 @@ void VPluginFactoryTest::failsWithReadableText()
         QVERIFY(QDir(root.path()).mkpath(pluginNamespace));
         const QString copy = root.filePath(pluginNamespace + QLatin1Char('/') + plugin
                                            + QStringLiteral("-copy.so"));
-        QVERIFY(QFile::copy(QStringLiteral(TEST_PLUGIN_PATH "/" TEST_PLUGIN_NAMESPACE "/") + plugin
+        QVERIFY(QFile::copy(builtPath(TEST_PLUGIN_PATH) + QStringLiteral("/" TEST_PLUGIN_NAMESPACE "/") + plugin
                                 + QStringLiteral(".so"),
                             copy));
         QCoreApplication::setLibraryPaths({root.path()});

@@ -1,3 +1,4 @@
+#include "builtpath.h"
 #include "builtplugins.h"
 #include <vpluginmetadata.h>
 
@@ -21,7 +22,7 @@ using BuiltPlugins::pluginNamespace;
 // The folder the build puts the test plugins in.
 QString builtPluginFolder()
 {
-    return QStringLiteral(TEST_PLUGIN_PATH "/" TEST_PLUGIN_NAMESPACE);
+    return builtPath(TEST_PLUGIN_PATH) + QStringLiteral("/" TEST_PLUGIN_NAMESPACE);
 }
 
 QString builtPlugin(const QString &name)
@@ -259,7 +260,7 @@ void VPluginMetaDataTest::filter()
     QFETCH(VPluginMetaData::Filter, filter);
     QFETCH(QStringList, expected);
 
-    QCoreApplication::setLibraryPaths({QStringLiteral(TEST_PLUGIN_PATH)});
+    QCoreApplication::setLibraryPaths({builtPath(TEST_PLUGIN_PATH)});
     QCOMPARE(idsAndNames(VPluginMetaData::findPlugins(pluginNamespace, filter)), expected);
 }
 
