@@ -20,8 +20,9 @@ public:
     int revision = -1;
     Item::Flags flags;
     TagList tags;
-    // Fetches load tags only on request; a modification leaves the stored tags alone unless
-    // someone set them, so that fetching without tags and writing back loses none.
+    // Fetches load flags and tags only on request; a modification leaves the stored ones alone
+    // unless someone set them, so that fetching without them and writing back loses none.
+    bool flagsSet = false;
     bool tagsSet = false;
     Collection parent;
     QByteArray payload;
@@ -122,16 +123,19 @@ Item::Flags Item::flags() const
 void Item::setFlags(const Flags &flags)
 {
     d->flags = flags;
+    d->flagsSet = true;
 }
 
 void Item::setFlag(const Flag &flag)
 {
     d->flags.insert(flag);
+    d->flagsSet = true;
 }
 
 void Item::clearFlag(const Flag &flag)
 {
     d->flags.remove(flag);
+    d->flagsSet = true;
 }
 
 bool Item::hasFlag(const Flag &flag) const
@@ -175,6 +179,11 @@ void Item::setPayloadFromData(const QByteArray &data)
     d->payload = data;
     d->hasPayload = true;
     d->size = data.size();
+}
+
+bool Item::flagsSet() const
+{
+    return d->flagsSet;
 }
 
 bool Item::tagsSet() const

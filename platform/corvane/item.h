@@ -80,6 +80,8 @@ public:
 
 private:
     friend class Internal::ItemStore;
+    // Whether the flags were set on this item (or the fetch that built it loaded them).
+    bool flagsSet() const;
     // Whether setTags() was called on this item (or the fetch that built it loaded tags).
     bool tagsSet() const;
 

@@ -215,7 +215,9 @@ std::optional<Item> ItemStore::modify(const Item &item)
     if (item.hasPayload()) {
         writePayload(item.id(), item.payloadData());
     }
-    writeFlags(item.id(), item.flags());
+    if (item.flagsSet()) {
+        writeFlags(item.id(), item.flags());
+    }
     if (item.tagsSet()) {
         writeTags(item.id(), item.tags());
     }

@@ -1,5 +1,6 @@
 #include "storetestsupport.h"
 
+#include <collectionjobs.h>
 #include <itemjobs.h>
 #include <tagjobs.h>
 
@@ -301,6 +302,36 @@ private Q_SLOTS:
         cleared.setTags({});
         QVERIFY(runJob(new ItemModifyJob(cleared)));
         QVERIFY(fetchItem(create->item().id()).tags().isEmpty());
+    }
+
+    void modifyKeepsFlagsThatWereNotFetched()
+    {
+        const Item::Flags flags{MessageSeenFlag, QByteArrayLiteral("\\FLAGGED")};
+        Item item(u"message/rfc822"_s);
+        item.setFlags(flags);
+        auto *create = new ItemCreateJob(item, m_folder);
+        QVERIFY(runJob(create));
+        const auto unreadCount = [this] {
+            auto *statistics = new CollectionStatisticsJob(m_folder);
+            return runJob(statistics) ? statistics->statistics().unreadCount() : -1;
+        };
+        QCOMPARE(unreadCount(), 0);
+
+        auto *fetch = new ItemFetchJob(create->item());
+        fetch->fetchScope().setFetchFlags(false);
+        QVERIFY(runJob(fetch));
+        Item withoutFlags = fetch->items().first();
+        QVERIFY(withoutFlags.flags().isEmpty());
+        withoutFlags.setPayloadFromData("changed");
+        QVERIFY(runJob(new ItemModifyJob(withoutFlags)));
+        QCOMPARE(fetchItem(create->item().id()).flags(), flags);
+        QCOMPARE(unreadCount(), 0);
+
+        Item cleared = fetchItem(create->item().id());
+        cleared.setFlags({});
+        QVERIFY(runJob(new ItemModifyJob(cleared)));
+        QVERIFY(fetchItem(create->item().id()).flags().isEmpty());
+        QCOMPARE(unreadCount(), 1);
     }
 
     void deleteRemovesOnlyTheItems()
