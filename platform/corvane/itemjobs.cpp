@@ -68,38 +68,79 @@ ItemList ItemFetchJob::items() const
 
 void ItemFetchJob::doStart()
 {
+    if (m_collection.isValid() && (m_deliveryOptions & EmitItemsInBatches)) {
+        fetchCollectionInBatches();
+        return;
+    }
     ItemList found;
-    const auto deliver = [this, &found](const ItemList &batch) {
-        if (m_deliveryOptions & ItemGetter) {
-            found.append(batch);
-        }
-        if (m_deliveryOptions & EmitItemsInBatches) {
-            Q_EMIT itemsReceived(batch);
-        }
-    };
-    const Internal::Status status = runInTransaction(Session::Read, [this, &deliver](Session &session) {
+    std::optional<qint64> count;
+    const Internal::Status status = runInTransaction(Session::Read, [this, &found, &count](Session &session) {
         ItemStore store(session);
         if (m_collection.isValid()) {
-            const std::optional<CollectionStatistics> statistics = CollectionStore(session).statistics(m_collection.id());
-            if (statistics) {
-                Q_EMIT itemCountReceived(statistics->count());
-                store.fetchCollection(m_collection.id(), m_scope, deliver);
+            if (const std::optional<CollectionStatistics> statistics = CollectionStore(session).statistics(m_collection.id())) {
+                count = statistics->count();
+                store.fetchCollection(m_collection.id(), m_scope, [&found](const ItemList &batch) {
+                    found.append(batch);
+                });
             }
             return;
         }
-        const ItemList listed = store.fetch(m_ids, m_scope);
+        found = store.fetch(m_ids, m_scope);
         // Items of a list that exist are returned; when none of them does, the fetch has
         // nothing to give and says which item it missed.
-        if (listed.isEmpty() && !m_ids.isEmpty()) {
+        if (found.isEmpty() && !m_ids.isEmpty()) {
             session.fail(Unknown, i18n("No item with ID %1", m_ids.first()));
-            return;
         }
-        deliver(listed);
     });
     if (status.isOk()) {
-        m_items = found;
+        if (count) {
+            Q_EMIT itemCountReceived(*count);
+        }
+        if (m_deliveryOptions & EmitItemsInBatches) {
+            Q_EMIT itemsReceived(found);
+        }
+        if (m_deliveryOptions & ItemGetter) {
+            m_items = found;
+        }
     }
     finish(status);
+}
+
+void ItemFetchJob::fetchCollectionInBatches()
+{
+    ItemList found;
+    Item::Id after = -1;
+    for (bool first = true;; first = false) {
+        std::optional<qint64> count;
+        ItemList batch;
+        const Internal::Status status = runInTransaction(Session::Read, [this, first, after, &count, &batch](Session &session) {
+            if (first) {
+                const std::optional<CollectionStatistics> statistics = CollectionStore(session).statistics(m_collection.id());
+                if (!statistics) {
+                    return;
+                }
+                count = statistics->count();
+            }
+            batch = ItemStore(session).fetchCollectionBatch(m_collection.id(), m_scope, after);
+        });
+        if (!status.isOk()) {
+            finish(status);
+            return;
+        }
+        if (count) {
+            Q_EMIT itemCountReceived(*count);
+        }
+        if (batch.isEmpty()) {
+            break;
+        }
+        after = batch.constLast().id();
+        if (m_deliveryOptions & ItemGetter) {
+            found.append(batch);
+        }
+        Q_EMIT itemsReceived(batch);
+    }
+    m_items = found;
+    finish(Internal::Status());
 }
 
 RecursiveItemFetchJob::RecursiveItemFetchJob(const Collection &collection, const QStringList &mimeTypes, QObject *parent)

@@ -40,14 +40,18 @@ Q_SIGNALS:
     // items the fetch delivers.
     void itemCountReceived(qint64 count);
     // Emitted with each batch of items, in the order of the fetch (with EmitItemsInBatches).
-    // The store is busy reading while it is emitted: a receiver must not run other jobs
-    // until the fetch has ended.
+    // Each batch of a collection is read in a transaction of its own, which has ended when
+    // the batch is emitted: a receiver may run other jobs, and one that is slow to take the
+    // items (writing to a pager) keeps no snapshot of the store open meanwhile. The batches
+    // are not one snapshot: an item moved while the fetch runs may be missed.
     void itemsReceived(const Corvane::ItemList &items);
 
 protected:
     void doStart() override;
 
 private:
+    void fetchCollectionInBatches();
+
     QList<Item::Id> m_ids;
     Collection m_collection;
     ItemFetchScope m_scope;

@@ -55,7 +55,7 @@ ItemReader::ItemReader(Session &session, const ItemFetchScope &scope)
 {
 }
 
-void ItemReader::read(const ItemSelection &selection, const Deliver &deliver)
+void ItemReader::read(const ItemSelection &selection, const Deliver &deliver, Extent extent)
 {
     const auto statement = [&selection](const QString &columns, const char *joins, const char *order) -> QString {
         return selection.with + QStringLiteral(" SELECT ") + columns + QStringLiteral(" FROM ") + selection.from + QLatin1String(joins)
@@ -137,6 +137,9 @@ void ItemReader::read(const ItemSelection &selection, const Deliver &deliver)
         batch.append(item);
         if (batch.size() >= batchItems || batchBytes >= batchPayloadBytes) {
             deliver(batch);
+            if (extent == Extent::FirstBatch) {
+                return;
+            }
             batch.clear();
             batchBytes = 0;
         }

@@ -37,11 +37,19 @@ class ItemReader
 public:
     using Deliver = std::function<void(const ItemList &batch)>;
 
+    // How much of a selection one read takes.
+    enum class Extent {
+        // Every item, in as many batches as it takes.
+        All,
+        // The first batch only.
+        FirstBatch,
+    };
+
     ItemReader(Session &session, const ItemFetchScope &scope);
 
     // Reads the items of `selection` and calls `deliver` with each batch; a failure is
     // recorded in the session and ends the read.
-    void read(const ItemSelection &selection, const Deliver &deliver);
+    void read(const ItemSelection &selection, const Deliver &deliver, Extent extent = Extent::All);
 
 private:
     Collection ancestry(Collection::Id id);

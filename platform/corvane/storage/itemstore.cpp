@@ -73,16 +73,37 @@ ItemList ItemStore::fetch(const QList<Item::Id> &ids, const ItemFetchScope &scop
     return items;
 }
 
-void ItemStore::fetchCollection(Collection::Id collection, const ItemFetchScope &scope, const ItemReader::Deliver &deliver)
+std::optional<ItemSelection> ItemStore::collectionSelection(Collection::Id collection, Item::Id after)
 {
     if (!CollectionStore(m_session).fetch(collection)) {
-        return;
+        return std::nullopt;
     }
     ItemSelection selection;
-    selection.where = QStringLiteral("i.collection_id = ?");
-    selection.binds.append(collection);
+    selection.where = QStringLiteral("i.collection_id = ? AND i.id > ?");
+    selection.binds = {collection, after};
     selection.collection = collection;
-    ItemReader(m_session, scope).read(selection, deliver);
+    return selection;
+}
+
+void ItemStore::fetchCollection(Collection::Id collection, const ItemFetchScope &scope, const ItemReader::Deliver &deliver)
+{
+    if (const std::optional<ItemSelection> selection = collectionSelection(collection, -1)) {
+        ItemReader(m_session, scope).read(*selection, deliver);
+    }
+}
+
+ItemList ItemStore::fetchCollectionBatch(Collection::Id collection, const ItemFetchScope &scope, Item::Id after)
+{
+    ItemList batch;
+    if (const std::optional<ItemSelection> selection = collectionSelection(collection, after)) {
+        ItemReader(m_session, scope).read(
+            *selection,
+            [&batch](const ItemList &first) {
+                batch = first;
+            },
+            ItemReader::Extent::FirstBatch);
+    }
+    return batch;
 }
 
 void ItemStore::fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope, const ItemReader::Deliver &deliver)

@@ -28,6 +28,9 @@ public:
     // Hands the items directly in `collection` to `deliver`, in batches, by ID; fails when
     // the collection does not exist.
     void fetchCollection(Collection::Id collection, const ItemFetchScope &scope, const ItemReader::Deliver &deliver);
+    // Returns the first batch of the items directly in `collection` whose IDs are above
+    // `after`, by ID: empty after the last one. Fails when the collection does not exist.
+    ItemList fetchCollectionBatch(Collection::Id collection, const ItemFetchScope &scope, Item::Id after);
     // Hands the items of `collection` and all its descendants, of the given MIME types
     // (empty: all), to `deliver`, in batches, by ID; fails when it does not exist.
     void fetchRecursive(Collection::Id collection, const QStringList &mimeTypes, const ItemFetchScope &scope, const ItemReader::Deliver &deliver);
@@ -59,6 +62,9 @@ private:
         int revision = 0;
     };
 
+    // The items directly in `collection` with IDs above `after`; fails when the collection
+    // does not exist.
+    std::optional<ItemSelection> collectionSelection(Collection::Id collection, Item::Id after);
     // Returns the stored row of `id`; fails naming the item when there is none.
     std::optional<Row> row(Item::Id id);
     // Returns the collection `id` when it may take items of `mimeType`; fails otherwise.

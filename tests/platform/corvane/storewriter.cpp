@@ -12,6 +12,10 @@
 //   storewriter hold <collection ID> <count>
 //       Opens one write transaction, creates <count> items with large payloads in it, prints
 //       "inside" and waits to be killed before it commits.
+//   storewriter shuttle <collection ID> <collection ID> <milliseconds>
+//       Moves all items of the first collection to the second and back, again and again, one
+//       job a move, for the given time; then prints "moves <n>". On failure, prints the error
+//       and exits 1.
 
 #include <collectionjobs.h>
 #include <itemjobs.h>
@@ -19,6 +23,7 @@
 #include <storage/session.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstdio>
@@ -97,6 +102,31 @@ int hold(Collection::Id collectionId, int count)
     }
 }
 
+int shuttle(Collection::Id first, Collection::Id second, qint64 milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int moves = 0;
+    for (Collection::Id from = first, to = second; !timer.hasExpired(milliseconds); std::swap(from, to)) {
+        auto *fetch = new ItemFetchJob(Collection(from));
+        if (!fetch->exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(fetch->errorString()));
+            return 1;
+        }
+        if (fetch->items().isEmpty()) {
+            continue;
+        }
+        auto *move = new ItemMoveJob(fetch->items(), Collection(to));
+        if (!move->exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(move->errorString()));
+            return 1;
+        }
+        ++moves;
+    }
+    std::printf("moves %d\n", moves);
+    return 0;
+}
+
 }
 
 int main(int argc, char **argv)
@@ -115,6 +145,11 @@ int main(int argc, char **argv)
     if (args.size() == 4 && args.at(1) == QLatin1String("hold")) {
         return hold(args.at(2).toLongLong(), args.at(3).toInt());
     }
-    std::fprintf(stderr, "usage: storewriter write <tag> <collection> <count> | list | create <name> | hold <collection> <count>\n");
+    if (args.size() == 5 && args.at(1) == QLatin1String("shuttle")) {
+        return shuttle(args.at(2).toLongLong(), args.at(3).toLongLong(), args.at(4).toLongLong());
+    }
+    std::fprintf(stderr,
+                 "usage: storewriter write <tag> <collection> <count> | list | create <name> | hold <collection> <count>"
+                 " | shuttle <collection> <collection> <milliseconds>\n");
     return 2;
 }

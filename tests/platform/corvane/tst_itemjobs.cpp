@@ -161,6 +161,41 @@ private Q_SLOTS:
         QCOMPARE(idsOf(job->items()), (QList<Item::Id>{a.id(), b.id()}));
     }
 
+    void batchesReachReceiversOutsideTheReadTransaction()
+    {
+        // Doubled by copies until a fetch takes several batches.
+        QList<Item::Id> expected{makeItem(m_folder, "first").id()};
+        while (expected.size() < 2500) {
+            QVERIFY(runJob(new ItemCopyJob(expected, m_folder)));
+            auto *all = new ItemFetchJob(m_folder);
+            QVERIFY(runJob(all));
+            expected = idsOf(all->items());
+        }
+        const Collection elsewhere = makeCollection(u"Elsewhere"_s);
+
+        auto *fetch = new ItemFetchJob(m_folder);
+        fetch->setDeliveryOptions(ItemFetchJob::EmitItemsInBatches);
+        QList<Item::Id> received;
+        int batches = 0;
+        QStringList receiverErrors;
+        connect(fetch, &ItemFetchJob::itemsReceived, this, [&](const ItemList &batch) {
+            ++batches;
+            received += idsOf(batch);
+            // A receiver may read and write the store while the fetch goes on.
+            auto *create = new ItemCreateJob(Item(u"text/plain"_s), elsewhere);
+            if (!create->exec()) {
+                receiverErrors.append(create->errorString());
+            }
+        });
+        QVERIFY(runJob(fetch));
+        QVERIFY(batches > 1);
+        QCOMPARE(receiverErrors, QStringList());
+        QCOMPARE(received, expected);
+        auto *created = new ItemFetchJob(elsewhere);
+        QVERIFY(runJob(created));
+        QCOMPARE(created->items().size(), batches);
+    }
+
     void missingItemFailsWithItsId_data()
     {
         QTest::addColumn<int>("operation");

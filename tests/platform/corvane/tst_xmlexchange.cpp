@@ -1,10 +1,13 @@
+#include "builtpath.h"
 #include "storetestsupport.h"
 
 #include <xmldocument.h>
 #include <xmlwritejob.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,6 +213,7 @@ private Q_SLOTS:
     void refusesTextsXmlCannotCarry_data();
     void refusesTextsXmlCannotCarry();
     void replacesAnExistingFile();
+    void exportsOneSnapshotWhileItemsMove();
 
 private:
     // Returns the name of a new file in the test's folder holding `content`.
@@ -840,6 +844,73 @@ void XmlExchangeTest::replacesAnExistingFile()
     QCOMPARE(oldFile.readAll(), previous);
     // No temporary file is left beside it.
     QCOMPARE(entriesOf(m_dir.path()), entriesBefore);
+}
+
+void XmlExchangeTest::exportsOneSnapshotWhileItemsMove()
+{
+    // Another program shuttles items between the first and the last collection of the file
+    // while it is written again and again: an export that read collection by collection
+    // would miss some (moved from a collection not yet written into one already written) or
+    // write them twice (the other way round).
+    const Collection top = makeCollection(u"top"_s);
+    const Collection first = makeCollection(u"first"_s, top);
+    QVERIFY(first.isValid());
+    // Items enough that writing them takes a while, made a few at a time by copies.
+    const auto fill = [](const Collection &collection, int count) {
+        QList<Item::Id> ids{makeItem(collection, QByteArray(512, 'x')).id()};
+        while (ids.size() < count) {
+            if (!runJob(new ItemCopyJob(ids, collection))) {
+                return false;
+            }
+            auto *fetch = new ItemFetchJob(collection);
+            if (!runJob(fetch)) {
+                return false;
+            }
+            ids.clear();
+            for (const Item &item : fetch->items()) {
+                ids.append(item.id());
+            }
+        }
+        return true;
+    };
+    QVERIFY(fill(first, 256));
+    for (int filler = 0; filler < 8; ++filler) {
+        QVERIFY(fill(makeCollection(u"filler %1"_s.arg(filler), top), 128));
+    }
+    const Collection last = makeCollection(u"last"_s, top);
+    QVERIFY(last.isValid());
+    const auto remoteIdsIn = [](const XmlDocument &document) {
+        QStringList remoteIds;
+        for (const Collection &collection : document.collections()) {
+            for (const Item &item : document.items(collection, false)) {
+                remoteIds.append(item.remoteId());
+            }
+        }
+        std::sort(remoteIds.begin(), remoteIds.end());
+        return remoteIds;
+    };
+    const QString before = newFileName();
+    QCOMPARE(exportCollection(top, before), QString());
+    const QStringList expected = remoteIdsIn(XmlDocument(before));
+    QCOMPARE(expected.size(), 256 + 8 * 128);
+
+    QProcess mover;
+    mover.start(builtPath(STOREWRITER), {u"shuttle"_s, QString::number(first.id()), QString::number(last.id()), u"3000"_s});
+    QVERIFY(mover.waitForStarted());
+    int exports = 0;
+    // The process's state is only looked at while waiting for it.
+    while (!mover.waitForFinished(1)) {
+        const QString fileName = newFileName();
+        QCOMPARE(exportCollection(top, fileName), QString());
+        const XmlDocument document(fileName);
+        QVERIFY2(document.isValid(), qPrintable(document.lastError()));
+        QCOMPARE(remoteIdsIn(document), expected);
+        QFile::remove(fileName);
+        ++exports;
+    }
+    const QByteArray output = mover.readAllStandardOutput() + mover.readAllStandardError();
+    QVERIFY2(mover.exitCode() == 0 && output.startsWith("moves ") && output.mid(6).trimmed().toInt() > 0, output.constData());
+    QVERIFY(exports > 0);
 }
 
 QTEST_GUILESS_MAIN(XmlExchangeTest)
