@@ -157,6 +157,11 @@ ItemFetchScope &RecursiveItemFetchJob::fetchScope()
     return m_scope;
 }
 
+void RecursiveItemFetchJob::setDeliveryOptions(ItemFetchJob::DeliveryOptions options)
+{
+    m_deliveryOptions = options;
+}
+
 ItemList RecursiveItemFetchJob::items() const
 {
     return m_items;
@@ -166,8 +171,25 @@ void RecursiveItemFetchJob::doStart()
 {
     ItemList found;
     const Internal::Status status = runInTransaction(Session::Read, [this, &found](Session &session) {
-        ItemStore(session).fetchRecursive(m_collection.id(), m_mimeTypes, m_scope, [&found](const ItemList &batch) {
-            found.append(batch);
+        const bool emitting = m_deliveryOptions & ItemFetchJob::EmitItemsInBatches;
+        if (emitting) {
+            Internal::ListOptions everything;
+            everything.includeHidden = true;
+            CollectionStore collections(session);
+            const std::optional<Collection> top = collections.fetch(m_collection.id());
+            const CollectionList descendants = top ? collections.descendants(top->id(), everything) : CollectionList();
+            if (!session.isOk()) {
+                return;
+            }
+            Q_EMIT collectionsReceived(CollectionList{*top} + descendants);
+        }
+        ItemStore(session).fetchRecursive(m_collection.id(), m_mimeTypes, m_scope, [this, emitting, &found](const ItemList &batch) {
+            if (m_deliveryOptions & ItemFetchJob::ItemGetter) {
+                found.append(batch);
+            }
+            if (emitting) {
+                Q_EMIT itemsReceived(batch);
+            }
         });
     });
     if (status.isOk()) {

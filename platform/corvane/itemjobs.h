@@ -59,7 +59,8 @@ private:
     ItemList m_items;
 };
 
-// The items of a collection and all its descendants.
+// The items of a collection and all its descendants, by ID, all read from one snapshot of
+// the store.
 class RecursiveItemFetchJob : public Job
 {
     Q_OBJECT
@@ -69,7 +70,20 @@ public:
     ~RecursiveItemFetchJob() override;
 
     ItemFetchScope &fetchScope();
+    // ItemGetter unless set otherwise.
+    void setDeliveryOptions(ItemFetchJob::DeliveryOptions options);
+    // The items (with ItemGetter).
     ItemList items() const;
+
+Q_SIGNALS:
+    // Emitted once with EmitItemsInBatches, before the first batch: the collection and all
+    // its descendants, hidden ones too, parents before their children, as the snapshot that
+    // the items come from has them.
+    void collectionsReceived(const Corvane::CollectionList &collections);
+    // Emitted with each batch of items (with EmitItemsInBatches). The snapshot is being read
+    // while it is emitted: a receiver must not run other jobs until the fetch has ended (one
+    // started meanwhile fails).
+    void itemsReceived(const Corvane::ItemList &items);
 
 protected:
     void doStart() override;
@@ -78,6 +92,7 @@ private:
     Collection m_collection;
     QStringList m_mimeTypes;
     ItemFetchScope m_scope;
+    ItemFetchJob::DeliveryOptions m_deliveryOptions = ItemFetchJob::ItemGetter;
     ItemList m_items;
 };
 

@@ -30,13 +30,19 @@ Session::~Session()
 {
     if (m_open) {
         execute(QStringLiteral("ROLLBACK"));
+        m_store->setInTransaction(false);
     }
 }
 
 void Session::begin(Mode mode)
 {
+    if (m_store->inTransaction()) {
+        fail(Job::Unknown, i18n("Another job is handing out what it reads from the store: no job can start before it has ended"));
+        return;
+    }
     const SqlBackend &dialect = m_store->backend();
     m_open = execute(mode == Write ? dialect.beginWriteStatement() : dialect.beginReadStatement());
+    m_store->setInTransaction(m_open);
 }
 
 bool Session::execute(const QString &statement)
@@ -106,6 +112,7 @@ bool Session::commit()
         return false;
     }
     m_open = false;
+    m_store->setInTransaction(false);
     if (!execute(QStringLiteral("COMMIT"))) {
         // A commit that failed leaves the transaction open in SQLite; end it for sure.
         execute(QStringLiteral("ROLLBACK"));

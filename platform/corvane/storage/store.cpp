@@ -137,4 +137,14 @@ std::unique_ptr<Store> Store::open(Status *status)
     return store;
 }
 
+bool Store::inTransaction() const
+{
+    return m_inTransaction;
+}
+
+void Store::setInTransaction(bool open)
+{
+    m_inTransaction = open;
+}
+
 }

@@ -45,12 +45,18 @@ public:
     // Gives back a statement taken with takeStatement() for reuse.
     void giveBackStatement(const QString &text, std::unique_ptr<SqlStatement> statement);
 
+    // Whether a transaction is open on the connection: one job at a time works on the store,
+    // and a job that hands out results while it reads must end before another can start.
+    bool inTransaction() const;
+    void setInTransaction(bool open);
+
 private:
     Store(std::unique_ptr<SqlBackend> backend, const QSqlDatabase &database);
     static std::unique_ptr<Store> open(Status *status);
 
     std::unique_ptr<SqlBackend> m_backend;
     QSqlDatabase m_database;
+    bool m_inTransaction = false;
     // Prepared statements not in use, by text.
     struct TextHash {
         size_t operator()(const QString &text) const

@@ -1,5 +1,6 @@
 #include "storetestsupport.h"
 
+#include <attribute.h>
 #include <collectionjobs.h>
 #include <itemjobs.h>
 #include <tagjobs.h>
@@ -476,6 +477,44 @@ private Q_SLOTS:
         QVERIFY(runJob(plain));
         QCOMPARE(idsOf(plain->items()), (QList<Item::Id>{top.id(), bottom.id()}));
         QCOMPARE(plain->items().last().payloadData(), QByteArray("b"));
+    }
+
+    void recursiveFetchHandsOutTheTreeAndItsItems()
+    {
+        const Collection inner = makeCollection(u"Inner"_s, m_folder);
+        Collection hidden = makeCollection(u"Hidden"_s, inner);
+        hidden.addAttribute(new EntityHiddenAttribute);
+        auto *hide = new CollectionModifyJob(hidden);
+        QVERIFY(runJob(hide));
+        const Item top = makeItem(m_folder, "t");
+        const Item secret = makeItem(hidden, "s");
+        makeItem(makeCollection(u"Outside"_s), "o");
+
+        auto *fetch = new RecursiveItemFetchJob(m_folder, {});
+        fetch->setDeliveryOptions(ItemFetchJob::EmitItemsInBatches);
+        fetch->fetchScope().fetchFullPayload();
+        QStringList collections;
+        ItemList received;
+        QString nestedError;
+        connect(fetch, &RecursiveItemFetchJob::collectionsReceived, this, [&](const CollectionList &tree) {
+            collections = namesOf(tree);
+        });
+        connect(fetch, &RecursiveItemFetchJob::itemsReceived, this, [&](const ItemList &batch) {
+            QVERIFY2(!collections.isEmpty(), "items came before the collections");
+            received += batch;
+            // The snapshot is still being read: another job cannot start, and says why.
+            auto *nested = new ItemDeleteJob(top);
+            if (!nested->exec()) {
+                nestedError = nested->errorString();
+            }
+        });
+        QVERIFY(runJob(fetch));
+        QCOMPARE(collections, (QStringList{u"Folder"_s, u"Inner"_s, u"Hidden"_s}));
+        QCOMPARE(idsOf(received), (QList<Item::Id>{top.id(), secret.id()}));
+        QCOMPARE(received.last().payloadData(), QByteArray("s"));
+        QVERIFY(fetch->items().isEmpty());
+        QCOMPARE(nestedError, u"Another job is handing out what it reads from the store: no job can start before it has ended"_s);
+        QVERIFY(fetchItem(top.id()).isValid());
     }
 
     void contactSearchUsesTheEmailIndex()
