@@ -30,9 +30,6 @@ const QLatin1String maildirOption("maildir");
 const QLatin1String categoriesOption("corvane-categories");
 const QLatin1String forceOption("force");
 
-// The path of the item's collection, carried by the fetch of its payload.
-const char pathProperty[] = "path";
-
 const QLatin1String mailMimeType("message/rfc822");
 const QLatin1String contactGroupMimeType("application/x-vnd.zuq.contactgroup");
 
@@ -253,65 +250,19 @@ void DumpCommand::onCollectionFetched(VJob *job)
         return;
     }
 
-    // Every collection of the subtree, hidden ones too, each of whose items will be listed.
-    auto *fetchJob = new Corvane::CollectionFetchJob(resolveJob->collection(), Corvane::CollectionFetchJob::Recursive, this);
-    fetchJob->fetchScope().setListFilter(Corvane::CollectionFetchScope::NoFilter);
-    connect(fetchJob, &VJob::result, this, &DumpCommand::onTreeFetched);
+    // The path of the dumped collection, which its files and those below it lie under.
+    auto *pathJob = new CollectionPathJob(resolveJob->collection(), this);
+    connect(pathJob, &VJob::result, this, &DumpCommand::onBasePathFetched);
+    pathJob->start();
 }
 
-void DumpCommand::onTreeFetched(VJob *job)
+void DumpCommand::onBasePathFetched(VJob *job)
 {
+    job->deleteLater();
     if (!jobSucceeded(job)) {
         return;
     }
-    collectionsToList = Corvane::CollectionList{resolveJob->collection()} + static_cast<Corvane::CollectionFetchJob *>(job)->collections();
-    listNextCollection();
-}
-
-void DumpCommand::listNextCollection()
-{
-    if (collectionsToList.isEmpty()) {
-        onTreeListed();
-        return;
-    }
-    // Only what a dump needs before it writes an item, in batches as the store reads them:
-    // each payload is fetched when its file is written, so that a dump holds one payload at a
-    // time, and no item whole, however large the tree.
-    auto *fetchJob = new Corvane::ItemFetchJob(collectionsToList.takeFirst(), this);
-    fetchJob->fetchScope().setFetchModificationTime(false);
-    fetchJob->fetchScope().fetchAllAttributes(false);
-    fetchJob->fetchScope().fetchFullPayload(false);
-    fetchJob->setDeliveryOptions(Corvane::ItemFetchJob::EmitItemsInBatches);
-    connect(fetchJob, &Corvane::ItemFetchJob::itemsReceived, this, &DumpCommand::onItemsReceived);
-    connect(fetchJob, &VJob::result, this, &DumpCommand::onItemsFetched);
-}
-
-void DumpCommand::onItemsReceived(const Corvane::ItemList &received)
-{
-    for (const Corvane::Item &item : received) {
-        items.append({item.id(), item.parentCollection().id()});
-    }
-}
-
-void DumpCommand::onItemsFetched(VJob *job)
-{
-    if (!jobSucceeded(job)) {
-        return;
-    }
-    listNextCollection();
-}
-
-void DumpCommand::onTreeListed()
-{
-    if (items.isEmpty()) {
-        Reporter::fatal(i18nc("@info:shell", "Collection %1 contains no items", resolveJob->displayName()));
-        Q_EMIT finished(Failed);
-        return;
-    }
-    std::sort(items.begin(), items.end(), [](const PendingItem &a, const PendingItem &b) {
-        return a.id < b.id;
-    });
-
+    baseNames = static_cast<CollectionPathJob *>(job)->path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
     auto *tagJob = new Corvane::TagFetchJob(this);
     connect(tagJob, &VJob::result, this, &DumpCommand::onTagsFetched);
 }
@@ -322,65 +273,62 @@ void DumpCommand::onTagsFetched(VJob *job)
         return;
     }
     tags = static_cast<Corvane::TagFetchJob *>(job)->tags();
-    QMetaObject::invokeMethod(this, &DumpCommand::processNextItem, Qt::QueuedConnection);
+    // Every item of the subtree, hidden collections too, by ID, from one snapshot of the
+    // store: an item moved while the dump runs is written once, where it was when the dump
+    // began. Payloads come in batches as the store reads them, so that a dump holds no more
+    // than a batch, however large the tree.
+    auto *fetchJob = new Corvane::RecursiveItemFetchJob(resolveJob->collection(), QStringList(), this);
+    fetchJob->fetchScope().setFetchModificationTime(false);
+    fetchJob->fetchScope().fetchAllAttributes(false);
+    fetchJob->fetchScope().fetchFullPayload(true);
+    fetchJob->setDeliveryOptions(Corvane::ItemFetchJob::EmitItemsInBatches);
+    connect(fetchJob, &Corvane::RecursiveItemFetchJob::collectionsReceived, this, &DumpCommand::onTreeReceived);
+    connect(fetchJob, &Corvane::RecursiveItemFetchJob::itemsReceived, this, &DumpCommand::onItemsReceived);
+    connect(fetchJob, &VJob::result, this, &DumpCommand::onItemsFetched);
 }
 
-void DumpCommand::processNextItem()
+void DumpCommand::onTreeReceived(const Corvane::CollectionList &tree)
 {
-    if (items.isEmpty()) {
-        Q_EMIT finished(Ok);
-        return;
+    // Parents come before their children.
+    for (const Corvane::Collection &collection : tree) {
+        namesById.insert(collection.id(),
+                         collection.id() == resolveJob->collection().id() ? baseNames
+                                                                          : namesById.value(collection.parentCollection().id()) + QStringList{collection.name()});
     }
-    // Each collection's path is looked up once: most collections hold many items.
-    const Corvane::Collection::Id collection = items.constFirst().collection;
-    const auto path = collectionPaths.constFind(collection);
-    if (path != collectionPaths.cend()) {
-        fetchPayload(*path);
-        return;
-    }
-    auto *pathJob = new CollectionPathJob(Corvane::Collection(collection), this);
-    connect(pathJob, &VJob::result, this, &DumpCommand::onParentPathFetched);
-    pathJob->start();
 }
 
-void DumpCommand::onParentPathFetched(VJob *job)
+void DumpCommand::onItemsReceived(const Corvane::ItemList &received)
 {
-    job->deleteLater();
-    if (!jobSucceeded(job)) {
-        return;
+    for (const Corvane::Item &item : received) {
+        anyItem = true;
+        if (!writeItem(item, namesById.value(item.parentCollection().id()))) {
+            static_cast<Corvane::RecursiveItemFetchJob *>(sender())->stop();
+            return;
+        }
     }
-    const QString path = static_cast<CollectionPathJob *>(job)->path();
-    collectionPaths.insert(items.constFirst().collection, path);
-    fetchPayload(path);
 }
 
-void DumpCommand::fetchPayload(const QString &collectionPath)
+void DumpCommand::onItemsFetched(VJob *job)
 {
-    auto *payloadJob = new Corvane::ItemFetchJob(Corvane::Item(items.constFirst().id), this);
-    payloadJob->fetchScope().fetchFullPayload(true);
-    payloadJob->setProperty(pathProperty, collectionPath);
-    connect(payloadJob, &VJob::result, this, &DumpCommand::onPayloadFetched);
-}
-
-void DumpCommand::onPayloadFetched(VJob *job)
-{
-    if (!jobSucceeded(job)) {
+    // A file that could not be written ended the command already.
+    if (job->error() == VJob::KilledJobError || !jobSucceeded(job)) {
         return;
     }
-    items.removeFirst();
-    if (!writeItem(static_cast<Corvane::ItemFetchJob *>(job)->items().constFirst(), job->property(pathProperty).toString())) {
+    if (!anyItem) {
+        Reporter::fatal(i18nc("@info:shell", "Collection %1 contains no items", resolveJob->displayName()));
+        Q_EMIT finished(Failed);
         return;
     }
-    QMetaObject::invokeMethod(this, &DumpCommand::processNextItem, Qt::QueuedConnection);
+    Q_EMIT finished(Ok);
 }
 
-bool DumpCommand::writeItem(const Corvane::Item &item, const QString &collectionPath)
+bool DumpCommand::writeItem(const Corvane::Item &item, const QStringList &collectionNames)
 {
     if (!item.hasPayload()) {
         Reporter::warning(i18nc("@info:shell", "Item '%1' has no payload", item.id()));
         return true;
     }
-    const QString directory = directoryFor(item, collectionPath);
+    const QString directory = directoryFor(item, collectionNames);
     if (!prepareDirectory(directory)) {
         return false;
     }
@@ -403,11 +351,11 @@ bool DumpCommand::writeItem(const Corvane::Item &item, const QString &collection
     return true;
 }
 
-QString DumpCommand::directoryFor(const Corvane::Item &item, const QString &collectionPath) const
+QString DumpCommand::directoryFor(const Corvane::Item &item, const QStringList &collectionNames) const
 {
     // Every part of the path is a collection's name, and every part becomes a safe file name,
     // so nothing is written outside the destination.
-    QStringList names = collectionPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList names = collectionNames;
     for (QString &name : names) {
         name = safeFileName(name);
     }

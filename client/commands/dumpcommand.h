@@ -27,36 +27,23 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void onCollectionFetched(VJob *job);
-    void onTreeFetched(VJob *job);
+    void onBasePathFetched(VJob *job);
+    void onTagsFetched(VJob *job);
+    void onTreeReceived(const Corvane::CollectionList &tree);
     void onItemsReceived(const Corvane::ItemList &received);
     void onItemsFetched(VJob *job);
-    void onTagsFetched(VJob *job);
-    void onParentPathFetched(VJob *job);
-    void onPayloadFetched(VJob *job);
-    void processNextItem();
 
 protected:
     void defineOptions(QCommandLineParser &parser) override;
     Error prepare(QCommandLineParser &parser) override;
 
 private:
-    // An item still to write, as much of it as a dump needs before it fetches the item.
-    struct PendingItem {
-        Corvane::Item::Id id;
-        Corvane::Collection::Id collection;
-    };
-
-    // Lists the items of the next collection still to list, or goes on with the items of all.
-    void listNextCollection();
-    void onTreeListed();
-    // Fetches the payload of the next item, which lies in the collection of `collectionPath`.
-    void fetchPayload(const QString &collectionPath);
-    // Writes `item` below the directory of `collectionPath` (the path of its collection from
-    // the root, without a leading "/"), or only says what it would write in a dry run.
-    // Returns false when the command has ended because the item could not be written.
-    bool writeItem(const Corvane::Item &item, const QString &collectionPath);
+    // Writes `item` below the directory of its collection, whose names from the root are
+    // `collectionNames`, or only says what it would write in a dry run. Returns false when the
+    // command has ended because the item could not be written.
+    bool writeItem(const Corvane::Item &item, const QStringList &collectionNames);
     // Returns the directory that takes the file of `item`, by the layout chosen.
-    QString directoryFor(const Corvane::Item &item, const QString &collectionPath) const;
+    QString directoryFor(const Corvane::Item &item, const QStringList &collectionNames) const;
     // Makes sure `directory` exists (or, in a dry run, says once that it would be made).
     // Returns false when the command has ended because it could not be made.
     bool prepareDirectory(const QString &directory);
@@ -64,13 +51,12 @@ private:
     bool maildir = false;
     bool categoryUrls = false;
     QString destination;
-    // The collections of the subtree whose items are still to be listed.
-    Corvane::CollectionList collectionsToList;
-    // Sorted by ID once listed, taken from the front as they are written.
-    QList<PendingItem> items;
     Corvane::TagList tags;
-    // The path of each collection met so far, by ID.
-    QHash<Corvane::Collection::Id, QString> collectionPaths;
+    // The names from the root of the dumped collection, and of each collection below it, by
+    // ID, as the snapshot that the items come from has them.
+    QStringList baseNames;
+    QHash<Corvane::Collection::Id, QStringList> namesById;
+    bool anyItem = false;
     // The directories a dry run has said it would make.
     QSet<QString> announcedDirectories;
 };

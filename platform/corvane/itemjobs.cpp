@@ -167,6 +167,11 @@ ItemList RecursiveItemFetchJob::items() const
     return m_items;
 }
 
+void RecursiveItemFetchJob::stop()
+{
+    m_stopped = true;
+}
+
 void RecursiveItemFetchJob::doStart()
 {
     ItemList found;
@@ -183,12 +188,16 @@ void RecursiveItemFetchJob::doStart()
             }
             Q_EMIT collectionsReceived(CollectionList{*top} + descendants);
         }
-        ItemStore(session).fetchRecursive(m_collection.id(), m_mimeTypes, m_scope, [this, emitting, &found](const ItemList &batch) {
+        ItemStore(session).fetchRecursive(m_collection.id(), m_mimeTypes, m_scope, [this, emitting, &found, &session](const ItemList &batch) {
             if (m_deliveryOptions & ItemFetchJob::ItemGetter) {
                 found.append(batch);
             }
             if (emitting) {
                 Q_EMIT itemsReceived(batch);
+            }
+            if (m_stopped) {
+                // Ends the read: nothing more is wanted of it.
+                session.fail(KilledJobError, i18n("The fetch was stopped"));
             }
         });
     });

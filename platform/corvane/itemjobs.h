@@ -74,6 +74,9 @@ public:
     void setDeliveryOptions(ItemFetchJob::DeliveryOptions options);
     // The items (with ItemGetter).
     ItemList items() const;
+    // Called from a receiver of itemsReceived(): hands out no more items. The job then ends
+    // with KilledJobError.
+    void stop();
 
 Q_SIGNALS:
     // Emitted once with EmitItemsInBatches, before the first batch: the collection and all
@@ -94,6 +97,7 @@ private:
     ItemFetchScope m_scope;
     ItemFetchJob::DeliveryOptions m_deliveryOptions = ItemFetchJob::ItemGetter;
     ItemList m_items;
+    bool m_stopped = false;
 };
 
 class ItemCreateJob : public Job

@@ -8,6 +8,7 @@
 #include "clientharness.h"
 #include "expectedtext.h"
 #include "storefixture.h"
+#include "storetestsupport.h"
 
 #include <itemjobs.h>
 #include <storage/sequences.h>
@@ -18,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void unsafeNames_data();
     void unsafeNames();
     void longNames();
+    void oneSnapshotWhileItemsMove();
 
 private:
     void seed();
@@ -576,6 +579,49 @@ void DumpCommandTest::longNames()
         const QString name = QString::fromUtf8(file.readAll()).replace(QLatin1Char('%'), QLatin1String("%25"));
         QVERIFY2(name.startsWith(match.captured(1)), qPrintable(directory));
     }
+}
+
+// Another program shuttles items between the first and the last collection of the tree
+// while it is dumped again and again: every item lands in exactly one file, every time.
+void DumpCommandTest::oneSnapshotWhileItemsMove()
+{
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const Corvane::Collection top = StoreFixture::createCollection(QStringLiteral("Top"));
+    const Corvane::Collection first = StoreFixture::createCollection(QStringLiteral("First"), top);
+    QList<Corvane::Item::Id> expected = fillWithCopies(first, 256, "moving\n");
+    for (int filler = 0; filler < 4; ++filler) {
+        expected += fillWithCopies(StoreFixture::createCollection(QStringLiteral("Filler %1").arg(filler), top), 128, "staying\n");
+    }
+    QCOMPARE(expected.size(), 256 + 4 * 128);
+    std::sort(expected.begin(), expected.end());
+    const Corvane::Collection last = StoreFixture::createCollection(QStringLiteral("Last"), top);
+    QVERIFY(last.isValid());
+
+    QProcess mover;
+    mover.start(builtPath(STOREWRITER), {QStringLiteral("shuttle"), QString::number(first.id()), QString::number(last.id()), QStringLiteral("3000")});
+    QVERIFY(mover.waitForStarted());
+    int dumps = 0;
+    // The process's state is only looked at while waiting for it.
+    while (!mover.waitForFinished(1)) {
+        QTemporaryDir destination;
+        QVERIFY(destination.isValid());
+        const ClientRun run = harness.run({QStringLiteral("dump"), QStringLiteral("/Top"), destination.path()});
+        QCOMPARE(run.errText(), QString());
+        QCOMPARE(run.status, 0);
+        QList<Corvane::Item::Id> dumped;
+        QDirIterator files(destination.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            dumped.append(QFileInfo(files.next()).completeBaseName().toLongLong());
+        }
+        std::sort(dumped.begin(), dumped.end());
+        QCOMPARE(dumped, expected);
+        ++dumps;
+    }
+    const QByteArray output = mover.readAllStandardOutput() + mover.readAllStandardError();
+    QVERIFY2(mover.exitCode() == 0 && output.startsWith("moves ") && output.mid(6).trimmed().toInt() > 0, output.constData());
+    QVERIFY(dumps > 0);
 }
 
 QTEST_GUILESS_MAIN(DumpCommandTest)

@@ -197,6 +197,29 @@ inline Corvane::Item makeItem(const Corvane::Collection &collection,
     return job->item();
 }
 
+// Fills `collection` with at least `count` items of `payload`, made a few at a time by copies
+// (one write per doubling, not one per item). Returns the IDs of all its items, or nothing
+// when the store refused.
+inline QList<Corvane::Item::Id> fillWithCopies(const Corvane::Collection &collection, int count, const QByteArray &payload)
+{
+    QList<Corvane::Item::Id> ids{makeItem(collection, payload).id()};
+    while (ids.size() < count) {
+        auto *copy = new Corvane::ItemCopyJob(ids, collection);
+        if (!copy->exec()) {
+            return {};
+        }
+        auto *fetch = new Corvane::ItemFetchJob(collection);
+        if (!fetch->exec()) {
+            return {};
+        }
+        ids.clear();
+        for (const Corvane::Item &item : fetch->items()) {
+            ids.append(item.id());
+        }
+    }
+    return ids;
+}
+
 inline Corvane::CollectionList fetchCollections(const Corvane::Collection &base,
                                                 Corvane::CollectionFetchJob::Type type,
                                                 Corvane::CollectionFetchScope::ListFilter filter = Corvane::CollectionFetchScope::Display)

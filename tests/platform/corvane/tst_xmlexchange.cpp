@@ -855,27 +855,10 @@ void XmlExchangeTest::exportsOneSnapshotWhileItemsMove()
     const Collection top = makeCollection(u"top"_s);
     const Collection first = makeCollection(u"first"_s, top);
     QVERIFY(first.isValid());
-    // Items enough that writing them takes a while, made a few at a time by copies.
-    const auto fill = [](const Collection &collection, int count) {
-        QList<Item::Id> ids{makeItem(collection, QByteArray(512, 'x')).id()};
-        while (ids.size() < count) {
-            if (!runJob(new ItemCopyJob(ids, collection))) {
-                return false;
-            }
-            auto *fetch = new ItemFetchJob(collection);
-            if (!runJob(fetch)) {
-                return false;
-            }
-            ids.clear();
-            for (const Item &item : fetch->items()) {
-                ids.append(item.id());
-            }
-        }
-        return true;
-    };
-    QVERIFY(fill(first, 256));
+    // Items enough that writing them takes a while.
+    QCOMPARE(fillWithCopies(first, 256, QByteArray(512, 'x')).size(), 256);
     for (int filler = 0; filler < 8; ++filler) {
-        QVERIFY(fill(makeCollection(u"filler %1"_s.arg(filler), top), 128));
+        QCOMPARE(fillWithCopies(makeCollection(u"filler %1"_s.arg(filler), top), 128, QByteArray(512, 'x')).size(), 128);
     }
     const Collection last = makeCollection(u"last"_s, top);
     QVERIFY(last.isValid());
