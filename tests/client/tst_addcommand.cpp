@@ -9,6 +9,7 @@
 #include "commandwords.h"
 #include "expectedtext.h"
 #include "filecontents.h"
+#include "memorylimit.h"
 #include "sampletree.h"
 
 #include <collectionjobs.h>
@@ -746,14 +747,12 @@ void AddCommandTest::runRow(bool withSpecialEntries)
     values.insert(QStringLiteral("unreadable"), unreadable);
     const StoreSnapshot before = StoreSnapshot::take();
 
-    // Far less memory than a file too large for the store: the run must not read it.
-    rlimit memory{};
-    QCOMPARE(getrlimit(RLIMIT_DATA, &memory), 0);
-    rlimit lessMemory = memory;
-    lessMemory.rlim_cur = 512 * 1024 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_DATA, &lessMemory), 0);
-    const ClientRun run = harness.run(QStringList{QStringLiteral("add")} + ExpectedText::fillIn(arguments, values));
-    QCOMPARE(setrlimit(RLIMIT_DATA, &memory), 0);
+    ClientRun run;
+    {
+        const MemoryLimit memory(lessThanAPayloadTooLarge);
+        QVERIFY(memory.isValid());
+        run = harness.run(QStringList{QStringLiteral("add")} + ExpectedText::fillIn(arguments, values));
+    }
 
     const StoreSnapshot after = StoreSnapshot::take();
     QCOMPARE(after.restrictedTo(before).lines(), before.lines());
