@@ -162,10 +162,6 @@ AbstractCommand::Error AddCommand::prepare(QCommandLineParser &parser)
             m_pendingFiles.insert(path);
         }
     }
-    if (m_pendingDirectories.isEmpty() && m_pendingFiles.empty() && m_skippedArguments.isEmpty()) {
-        reportUsageError(i18nc("@info:shell", "No valid file or directory arguments"));
-        return BadUsage;
-    }
     return Ok;
 }
 
@@ -174,6 +170,7 @@ void AddCommand::start()
     for (const QString &reason : std::as_const(m_skippedArguments)) {
         Q_EMIT error(reason);
     }
+    // Nothing left to add when every argument was skipped.
     if (m_pendingDirectories.isEmpty() && m_pendingFiles.empty()) {
         Q_EMIT finished();
         return;
