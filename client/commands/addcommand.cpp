@@ -1,8 +1,10 @@
 #include "addcommand.h"
 
+#include "addsource.h"
 #include "clientdebug.h"
 #include "collectionresolvejob.h"
 #include "commandregistry.h"
+#include "payloadfile.h"
 #include "reporter.h"
 
 #include <collectionjobs.h>
@@ -137,21 +139,23 @@ AbstractCommand::Error AddCommand::prepare(QCommandLineParser &parser)
         while (argument.endsWith(pathDelimiter)) {
             argument.chop(1);
         }
-        const QFileInfo info(baseDirectory.absoluteFilePath(argument));
-        if (!info.exists()) {
+        const QString path = QDir::cleanPath(baseDirectory.absoluteFilePath(argument));
+        const AddSource source = AddSource::named(path);
+        if (source.kind == AddSource::Missing) {
             Q_EMIT error(i18nc("@info:shell", "File '%1' does not exist", argument));
             return BadUsage;
         }
-        if (!info.isReadable()) {
-            Q_EMIT error(i18nc("@info:shell", "Error accessing file '%1'", argument));
-            return BadUsage;
+        if (source.kind == AddSource::Skipped) {
+            // Something is there, but cannot be added: a failure of the run, not of the usage.
+            m_skippedArguments.append(source.skipReason);
+            continue;
         }
-        const QString path = QDir::cleanPath(info.absoluteFilePath());
         // Whatever lies outside the base stands for the base itself, so its files land
         // directly in the target.
-        const QString directory = info.isDir() ? path : parentOf(path);
+        const bool isDirectory = source.kind == AddSource::Directory;
+        const QString directory = isDirectory ? path : parentOf(path);
         m_keyByPath.insert(directory, isUnderBase(directory) ? directory : m_baseDirectory);
-        if (info.isDir()) {
+        if (isDirectory) {
             m_pendingDirectories.insert(path, true);
         } else {
             requireCollection(directory);
@@ -163,6 +167,14 @@ AbstractCommand::Error AddCommand::prepare(QCommandLineParser &parser)
 
 void AddCommand::start()
 {
+    for (const QString &reason : std::as_const(m_skippedArguments)) {
+        Q_EMIT error(reason);
+    }
+    // Nothing left to add when every argument was skipped.
+    if (m_pendingDirectories.isEmpty() && m_pendingFiles.empty()) {
+        Q_EMIT finished();
+        return;
+    }
     connect(resolveJob, &VJob::result, this, &AddCommand::onTargetFetched);
     resolveJob->start();
 }
@@ -320,13 +332,9 @@ void AddCommand::processNextFile()
     const QString path = m_pendingFiles.extract(m_pendingFiles.begin()).value();
 
     QFile file(path);
-    if (!file.exists()) {
-        Q_EMIT error(i18nc("@info:shell", "File ‘%1’ does not exist", path));
-        queueNextFile();
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        Q_EMIT error(i18nc("@info:shell", "File ‘%1’ cannot be read", path));
+    QString failure;
+    if (!AddSource::open(file, &failure)) {
+        Q_EMIT error(failure);
         queueNextFile();
         return;
     }
@@ -355,13 +363,14 @@ void AddCommand::processNextFile()
     }
 
     file.seek(0);
-    Corvane::Item item(mimeType.name());
-    item.setPayloadFromData(file.readAll());
-    if (file.error() != QFileDevice::NoError) {
-        Q_EMIT error(i18nc("@info:shell", "File ‘%1’ cannot be read", path));
+    const std::optional<QByteArray> payload = PayloadFile::read(file, &failure);
+    if (!payload) {
+        Q_EMIT error(failure);
         queueNextFile();
         return;
     }
+    Corvane::Item item(mimeType.name());
+    item.setPayloadFromData(*payload);
     auto *createJob = new Corvane::ItemCreateJob(item, collection);
     // Deleted by onItemCreated() before the next file is read: it holds this file's bytes.
     createJob->setAutoDelete(false);
@@ -414,16 +423,25 @@ void AddCommand::requireCollection(const QString &directory)
 
 void AddCommand::listDirectory(const QString &directory)
 {
-    // Hidden entries are left out: only a hidden file or directory named on the command
-    // line is added.
-    const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &entry : entries) {
-        const QString path = entry.absoluteFilePath();
-        if (entry.isDir()) {
-            m_pendingDirectories.insert(path, true);
-            m_keyByPath.insert(path, path);
-        } else {
-            m_pendingFiles.insert(path);
+    QString failure;
+    const QList<AddSource> entries = AddSource::listed(directory, &failure);
+    if (!failure.isEmpty()) {
+        Q_EMIT error(failure);
+        return;
+    }
+    for (const AddSource &entry : entries) {
+        switch (entry.kind) {
+        case AddSource::Directory:
+            m_pendingDirectories.insert(entry.path, true);
+            m_keyByPath.insert(entry.path, entry.path);
+            break;
+        case AddSource::File:
+            m_pendingFiles.insert(entry.path);
+            break;
+        case AddSource::Skipped:
+        case AddSource::Missing:
+            Q_EMIT error(entry.skipReason);
+            break;
         }
     }
 }

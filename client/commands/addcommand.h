@@ -9,6 +9,7 @@
 #include <QMimeType>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <set>
 
@@ -85,6 +86,8 @@ private:
     Corvane::Collection m_target;
     // Invalid unless the MIME type was forced.
     QMimeType m_forcedMimeType;
+    // The lines that report arguments which cannot be added: the run fails with them.
+    QStringList m_skippedArguments;
     // Keys whose collection a dry run pretends to have created.
     QSet<QString> m_plannedKeys;
     // Directories that get no collection in this run: its creation failed, or one above it did.

@@ -74,9 +74,10 @@ void DeleteCommand::start()
 void DeleteCommand::onBaseFetched(VJob *job)
 {
     if (job->error() != VJob::NoError) {
-        // An argument that names no collection may still name an item; any other failure, or
-        // one the user asked to read as a collection, ends here.
-        if (job->error() == Corvane::Job::Unknown && !wantCollection) {
+        // An argument that names no collection may still name an item, if it has an item's
+        // form (a path never has); any other failure, or one the user asked to read as a
+        // collection, ends here with the reason the collection was not found.
+        if (job->error() == Corvane::Job::Unknown && !wantCollection && itemFromArgument(m_entityArgument, false).isValid()) {
             handleAsItem();
             return;
         }
@@ -92,8 +93,8 @@ void DeleteCommand::onBaseFetched(VJob *job)
         return;
     }
     if (dryRun) {
-        // The resolution succeeded, so this reports success without deleting anything.
-        onCollectionDeleted(job);
+        Console::out() << i18nc("@info:shell", "Dry run: collection %1 would have been deleted", resolveJob->displayName()) << '\n';
+        Q_EMIT finished(Ok);
         return;
     }
     auto *deleteJob = new Corvane::CollectionDeleteJob(collection, this);
@@ -141,11 +142,12 @@ void DeleteCommand::onItemsFetched(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    if (static_cast<Corvane::ItemFetchJob *>(job)->items().isEmpty()) {
+    const Corvane::ItemList items = static_cast<Corvane::ItemFetchJob *>(job)->items();
+    if (items.isEmpty()) {
         Q_EMIT error(i18nc("@info:shell", "Cannot find '%1' as a collection or item", m_entityArgument));
         Q_EMIT finished(Failed);
         return;
     }
-    // A dry run of an item deletion is silent.
+    Console::out() << i18nc("@info:shell", "Dry run: item %1 would have been deleted", items.constFirst().id()) << '\n';
     Q_EMIT finished(Ok);
 }

@@ -4,6 +4,7 @@
 #include "collectionresolvejob.h"
 #include "commandregistry.h"
 #include "console.h"
+#include "dumpdestination.h"
 #include "reporter.h"
 
 #include <collectionjobs.h>
@@ -14,7 +15,6 @@
 #include <QCommandLineParser>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QTextStream>
@@ -101,24 +101,6 @@ QString safeFileName(const QString &name)
         index += length;
     }
     return kept + mark;
-}
-
-// Writes `bytes` to the file `fileName`, replacing one of that name, and returns whether it
-// could. No cut-off file is ever left under the name, whether the disk is full or the dump is
-// killed meanwhile: the bytes go to a file beside it that takes the name only when complete.
-// (Not through QSaveFile: it waits for the disk after every file, which makes a dump of many
-// small items a hundred times slower.)
-bool writeWhole(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName + QLatin1String(".partial"));
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    // A rename keeps an existing file, which a dump forced over an earlier one replaces.
-    if (written && (!QFileInfo::exists(fileName) || QFile::remove(fileName)) && file.rename(fileName)) {
-        return true;
-    }
-    file.remove();
-    return false;
 }
 
 bool isCard(const QString &mimeType)
@@ -343,8 +325,9 @@ bool DumpCommand::writeItem(const Corvane::Item &item, const QStringList &collec
     }
 
     const QByteArray bytes = isCard(item.mimeType()) ? dumpedCard(item.payloadData(), item.id(), tags, categoryUrls) : item.payloadData();
-    if (!writeWhole(fileName, bytes)) {
-        Reporter::fatal(i18nc("@info:shell", "Cannot save file '%1'", fileName));
+    const QString failure = DumpDestination::writeFile(destination, fileName, bytes);
+    if (!failure.isEmpty()) {
+        Reporter::fatal(i18nc("@info:shell", "Cannot save file '%1': %2", fileName, failure));
         Q_EMIT finished(Failed);
         return false;
     }
@@ -371,7 +354,7 @@ QString DumpCommand::directoryFor(const Corvane::Item &item, const QStringList &
 
 bool DumpCommand::prepareDirectory(const QString &directory)
 {
-    if (QDir(directory).exists()) {
+    if (DumpDestination::hasDirectory(destination, directory)) {
         return true;
     }
     if (!announcedDirectories.contains(directory)) {
@@ -381,9 +364,9 @@ bool DumpCommand::prepareDirectory(const QString &directory)
         announcedDirectories.insert(directory);
         return true;
     }
-    if (!QDir().mkpath(directory)) {
-        const QFileInfo info(directory);
-        Reporter::fatal(i18nc("@info:shell", "Cannot create directory '%1/%2'", QFileInfo(info.path()).canonicalFilePath(), info.fileName()));
+    const QString failure = DumpDestination::makeDirectory(destination, directory);
+    if (!failure.isEmpty()) {
+        Reporter::fatal(failure);
         Q_EMIT finished(Failed);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "commandregistry.h"
 #include "console.h"
 #include "entityarguments.h"
+#include "payloadfile.h"
 
 #include <itemjobs.h>
 #include <vlocalizedstring.h>
@@ -13,6 +14,8 @@
 #include <QTextStream>
 
 #include <cstdlib>
+
+#include <sys/wait.h>
 
 namespace {
 [[maybe_unused]] const bool registered = registerCommand(QStringLiteral("edit"),
@@ -25,6 +28,22 @@ QString shellQuoted(QString text)
 {
     text.replace(QLatin1Char('\''), QLatin1String("'\\''"));
     return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// Returns why running the editor `editor` failed, given what std::system() returned; an empty
+// string when the editor ended successfully.
+QString failureOf(const QString &editor, int status)
+{
+    if (status == -1) {
+        return i18nc("@info:shell", "Cannot launch text editor '%1'", editor);
+    }
+    if (WIFSIGNALED(status)) {
+        return i18nc("@info:shell", "Text editor '%1' was ended by signal %2, nothing was saved", editor, WTERMSIG(status));
+    }
+    if (WEXITSTATUS(status) != 0) {
+        return i18nc("@info:shell", "Text editor '%1' exited with status %2, nothing was saved", editor, WEXITSTATUS(status));
+    }
+    return QString();
 }
 }
 
@@ -109,13 +128,10 @@ void EditCommand::onItemFetched(VJob *job)
     // the path is quoted, so that no character of the temporary directory's name can change
     // the command.
     const QString commandLine = editor + QLatin1Char(' ') + shellQuoted(m_temporaryFile->fileName());
-    if (std::system(commandLine.toLocal8Bit().constData()) != 0) {
-        Q_EMIT error(i18nc("@info:shell", "Cannot launch text editor '%1'", editor));
+    const QString editorFailure = failureOf(editor, std::system(commandLine.toLocal8Bit().constData()));
+    if (!editorFailure.isEmpty()) {
+        Q_EMIT error(editorFailure);
         Q_EMIT finished(Failed);
-        return;
-    }
-    if (dryRun) {
-        onItemModified(job);
         return;
     }
 
@@ -127,16 +143,40 @@ void EditCommand::onItemFetched(VJob *job)
         Q_EMIT finished(Failed);
         return;
     }
-    item.setPayloadFromData(edited.readAll());
+    QString failure;
+    const std::optional<QByteArray> editedPayload = PayloadFile::read(edited, &failure);
+    if (!editedPayload) {
+        keepEdit(failure);
+        return;
+    }
+    if (dryRun) {
+        Console::out() << i18nc("@info:shell", "Dry run: changes to item '%1' would have been saved", m_itemArgument) << '\n';
+        Q_EMIT finished(Ok);
+        return;
+    }
+    item.setPayloadFromData(*editedPayload);
     auto *modifyJob = new Corvane::ItemModifyJob(item);
     connect(modifyJob, &VJob::result, this, &EditCommand::onItemModified);
 }
 
 void EditCommand::onItemModified(VJob *job)
 {
-    if (!jobSucceeded(job)) {
+    if (job->error() != VJob::NoError) {
+        keepEdit(job->errorString());
         return;
     }
     Console::out() << i18nc("@info:shell", "Changes to item '%1' have been saved", m_itemArgument) << '\n';
     Q_EMIT finished(Ok);
+}
+
+void EditCommand::keepEdit(const QString &reason)
+{
+    // The user's work is not thrown away: it can be saved again from there.
+    m_temporaryFile->setAutoRemove(false);
+    Q_EMIT error(i18nc("@info:shell %1 is the item, %2 why it was not saved, %3 a file name",
+                       "Cannot save the changes to item '%1', %2; the edited payload is kept in ‘%3’",
+                       m_itemArgument,
+                       reason,
+                       m_temporaryFile->fileName()));
+    Q_EMIT finished(Failed);
 }

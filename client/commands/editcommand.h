@@ -30,6 +30,10 @@ protected:
     Error prepare(QCommandLineParser &parser) override;
 
 private:
+    // Reports that the edit could not be saved for `reason`, keeping the edited file and
+    // naming it, and ends the command.
+    void keepEdit(const QString &reason);
+
     QString m_itemArgument;
     // A child of the command, so that it is removed with it.
     QTemporaryFile *m_temporaryFile = nullptr;

@@ -145,7 +145,12 @@ void ImportCommand::onChildrenFetched(VJob *job)
 void ImportCommand::onCollectionCreated(VJob *job)
 {
     const QString remoteId = job->property(ridProperty).toString();
-    if (!jobSucceeded(job, i18nc("@info:shell", "Unable to create collection with remote ID '%1'", remoteId))) {
+    if (!jobSucceeded(job,
+                      i18nc("@info:shell %1 is a collection name, %2 its remote ID, %3 why it failed",
+                            "Unable to create collection '%1' with remote ID '%2', %3",
+                            document->collectionByRemoteId(remoteId).name(),
+                            remoteId,
+                            job->errorString()))) {
         return;
     }
     collectionMap.insert(remoteId, static_cast<Corvane::CollectionCreateJob *>(job)->collection());

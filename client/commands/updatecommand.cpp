@@ -3,6 +3,7 @@
 #include "commandregistry.h"
 #include "console.h"
 #include "entityarguments.h"
+#include "payloadfile.h"
 
 #include <itemjobs.h>
 #include <vlocalizedstring.h>
@@ -72,6 +73,12 @@ void UpdateCommand::start()
         Q_EMIT finished(Failed);
         return;
     }
+    // Refused before the store is asked anything, also in a dry run.
+    if (PayloadFile::isTooLarge(m_inputFile->size())) {
+        Q_EMIT error(PayloadFile::tooLargeMessage(m_fileName));
+        Q_EMIT finished(Failed);
+        return;
+    }
 
     auto *job = new Corvane::ItemFetchJob(item, this);
     job->fetchScope().setFetchModificationTime(false);
@@ -91,18 +98,22 @@ void UpdateCommand::onItemFetched(VJob *job)
         return;
     }
     if (dryRun) {
-        onItemUpdated(job);
+        Console::out() << i18nc("@info:shell", "Dry run: item '%1' would have been updated from ‘%2’", m_itemArgument, m_fileName) << '\n';
+        Q_EMIT finished(Ok);
         return;
     }
 
     Corvane::Item item = items.first();
-    item.setPayloadFromData(m_inputFile->readAll());
-    // A payload cut short by a read error must not replace the stored one.
-    if (m_inputFile->error() != QFileDevice::NoError) {
-        Q_EMIT error(i18nc("@info:shell", "File ‘%1’ cannot be read", m_fileName));
+    // A payload cut short by a read error, or one that grew past what the store takes, must
+    // not replace the stored one.
+    QString failure;
+    const std::optional<QByteArray> payload = PayloadFile::read(*m_inputFile, &failure);
+    if (!payload) {
+        Q_EMIT error(failure);
         Q_EMIT finished(Failed);
         return;
     }
+    item.setPayloadFromData(*payload);
     auto *modifyJob = new Corvane::ItemModifyJob(item, this);
     connect(modifyJob, &VJob::result, this, &UpdateCommand::onItemUpdated);
 }

@@ -8,20 +8,31 @@
 #include "clientharness.h"
 #include "commandwords.h"
 #include "expectedtext.h"
+#include "filecontents.h"
+#include "memorylimit.h"
 #include "sampletree.h"
 
 #include <collectionjobs.h>
 #include <itemjobs.h>
+#include <payloadlimit.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -40,6 +51,11 @@ const QList<std::pair<QString, QByteArray>> diskTree{
     {QStringLiteral("Sub/x.txt"), QByteArrayLiteral("reused\n")},
     {QStringLiteral("new/m1"), QByteArrayLiteral("From: bob@example.org\nSubject: New\n\nNew mail\n")},
     {QStringLiteral("cur/m2"), QByteArrayLiteral("From: cy@example.org\nSubject: Cur\n\nCur mail\n")},
+    // Beside the links and special files that writeSpecialEntries() adds.
+    {QStringLiteral("odd/a.txt"), QByteArrayLiteral("odd one\n")},
+    {QStringLiteral("odd/sub/b.txt"), QByteArrayLiteral("odd two\n")},
+    // Beside a file too large for the store.
+    {QStringLiteral("big/small.txt"), QByteArrayLiteral("small\n")},
 };
 
 QByteArray payloadOf(const QString &diskPath)
@@ -67,6 +83,70 @@ bool writeTree(const QString &root)
         }
     }
     return true;
+}
+
+// Adds to the tree below `root` what add must not take as it is: in odd/, symbolic links (to
+// a file outside, to directories above and below, to nothing, to themselves, to a device), a
+// FIFO, a socket, and a file and a directory whose names are not UTF-8; in big/, a file of one
+// byte more than the store takes (sparse: it costs no disk).
+bool writeSpecialEntries(const QString &root)
+{
+    const QDir odd(root + QStringLiteral("/odd"));
+    const QList<std::pair<const char *, const char *>> links{
+        {"tofile", "../other/o.txt"},
+        {"tosub", "sub"},
+        {"up", ".."},
+        {"root", "/"},
+        {"loop", "loop"},
+        {"dangling", "missing"},
+        {"zero", "/dev/zero"},
+    };
+    for (const auto &[name, target] : links) {
+        if (symlink(target, QFile::encodeName(odd.filePath(QLatin1String(name))).constData()) != 0) {
+            return false;
+        }
+    }
+    const QByteArray fifo = QFile::encodeName(odd.filePath(QStringLiteral("fifo")));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(odd.filePath(QStringLiteral("socket")));
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof(address.sun_path) - 1);
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool socketBound = socketDescriptor >= 0 && bind(socketDescriptor, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    if (socketDescriptor >= 0) {
+        close(socketDescriptor);
+    }
+    // Names that are no text can only be written by their bytes.
+    const QByteArray encodedOdd = QFile::encodeName(odd.path());
+    const auto writeByName = [](const QByteArray &path) {
+        const int file = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        return file >= 0 && write(file, "named\n", 6) == 6 && close(file) == 0;
+    };
+    QFile huge(root + QStringLiteral("/big/huge.bin"));
+    return mkfifo(fifo.constData(), 0600) == 0 && socketBound && writeByName(encodedOdd + "/bad\xff")
+        && mkdir(QByteArray(encodedOdd + "/dir\xfe").constData(), 0700) == 0 && writeByName(encodedOdd + "/dir\xfe/inside") && huge.open(QIODevice::WriteOnly)
+        && huge.resize(Corvane::maximumPayloadSize + 1);
+}
+
+// Removes the entries whose names are not UTF-8, which Qt cannot name to remove them.
+void removeEntriesNamedInBytes(const QString &root)
+{
+    const QByteArray odd = QFile::encodeName(root + QStringLiteral("/odd"));
+    unlink(QByteArray(odd + "/bad\xff").constData());
+    unlink(QByteArray(odd + "/dir\xfe/inside").constData());
+    rmdir(QByteArray(odd + "/dir\xfe").constData());
+}
+
+// Returns a file below `root` that this user cannot read, or, for a user who can read any file
+// (root), a file of the system that not even root can read; an empty string when there is none.
+QString unreadableFile(const QString &root)
+{
+    const QString locked = root + QStringLiteral("/locked.txt");
+    if (FileContents::write(locked, "locked\n") && QFile::setPermissions(locked, QFileDevice::Permissions()) && !QFileInfo(locked).isReadable()) {
+        return locked;
+    }
+    const QString writeOnly = QStringLiteral("/proc/sys/vm/drop_caches");
+    return QFileInfo::exists(writeOnly) && !QFileInfo(writeOnly).isReadable() ? writeOnly : QString();
 }
 
 // The lines of the run's standard error. A collection is shown by its placeholder ("{tree}"
@@ -228,6 +308,21 @@ QHash<QString, QString> placeholderValues(const QHash<QString, qint64> &ids, con
     return values;
 }
 
+// The columns of the tables of runs that runRow() takes.
+void addRunColumns()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+    // What the run added, as addedToStore() gives it.
+    QTest::addColumn<QStringList>("addedLines");
+}
+
+void row(const char *name, std::initializer_list<const char *> arguments, const QString &err, int status, const QStringList &addedLines)
+{
+    QTest::newRow(name) << words(arguments) << err << status << addedLines;
+}
+
 // Holds the store's write lock from another connection, as a busy writer would: a client run
 // that wants to write waits until it is released, which lets a case change the files while
 // the run is still in its directory phase.
@@ -273,9 +368,16 @@ private Q_SLOTS:
     void help();
     void add_data();
     void add();
+    void specialEntries_data();
+    void specialEntries();
     void vanishing_data();
     void vanishing();
     void dryRunOverManyFiles();
+
+private:
+    // Runs add as the current row asks, over the tree of files (with the special entries when
+    // `withSpecialEntries` is set) in a fresh home, and checks what it wrote and changed.
+    void runRow(bool withSpecialEntries);
 };
 
 void AddCommandTest::help()
@@ -306,15 +408,7 @@ void AddCommandTest::help()
 
 void AddCommandTest::add_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("err");
-    QTest::addColumn<int>("status");
-    // What the run added, as addedToStore() gives it.
-    QTest::addColumn<QStringList>("addedLines");
-    const auto row =
-        [](const char *name, std::initializer_list<const char *> arguments, const QString &err, int status, const QStringList &addedLines) {
-            QTest::newRow(name) << words(arguments) << err << status << addedLines;
-        };
+    addRunColumns();
 
     const QStringList wholeTree{QStringLiteral("/Top/tree/"),
                                 QStringLiteral("/Top/tree/cards/"),
@@ -549,6 +643,87 @@ void AddCommandTest::add_data()
 
 void AddCommandTest::add()
 {
+    runRow(false);
+}
+
+void AddCommandTest::specialEntries_data()
+{
+    addRunColumns();
+    const auto skipped = [](const char *path, const char *reason) {
+        return errorLine(QStringLiteral("Skipped ‘%1’: %2").arg(QString::fromUtf8(path), QString::fromUtf8(reason)));
+    };
+    const QString tooLarge =
+        errorLine(QStringLiteral("File ‘{home}/big/huge.bin’ is too large for the store, which takes at most %1 bytes for one item").arg(Corvane::maximumPayloadSize));
+
+    // Each entry that is not taken has a line of its own, and the run fails. A link to a file
+    // is followed, a link to a directory is not; nothing is opened that is no regular file.
+    row("tree with links and special files",
+        {"/Top", "odd"},
+        rootFolder("{Top}", "Top") + made("odd", "{Top}", "Top") + skipped("{home}/odd/bad\\xff", "its name is not valid UTF-8")
+            + skipped("{home}/odd/dangling", "it is a symbolic link to ‘{home}/odd/missing’, which does not exist")
+            + skipped("{home}/odd/dir\\xfe", "its name is not valid UTF-8") + skipped("{home}/odd/fifo", "it is a FIFO, not a regular file")
+            + skipped("{home}/odd/loop", "it is a symbolic link that loops back on itself")
+            + skipped("{home}/odd/root", "it is a symbolic link to a directory, which add does not follow")
+            + skipped("{home}/odd/socket", "it is a socket, not a regular file")
+            + skipped("{home}/odd/tosub", "it is a symbolic link to a directory, which add does not follow")
+            + skipped("{home}/odd/up", "it is a symbolic link to a directory, which add does not follow")
+            + skipped("{home}/odd/zero", "it is a symbolic link to a character device, not to a regular file") + made("sub", "{odd}", "odd")
+            + noMoreDirectories + added("{odd}", "odd", "odd/a.txt") + added("{sub}", "sub", "odd/sub/b.txt")
+            + added("{odd}", "odd", "other/o.txt", "odd/tofile") + noMoreFiles,
+        2,
+        {QStringLiteral("/Top/odd/"),
+         QStringLiteral("/Top/odd/sub/"),
+         itemLine("/Top/odd/", "odd/a.txt", textType),
+         itemLine("/Top/odd/", "other/o.txt", textType),
+         itemLine("/Top/odd/sub/", "odd/sub/b.txt", textType)});
+
+    // Named, a link is followed to a file or a directory; what cannot be added fails the
+    // run, and is not given a collection.
+    row("link to a directory named",
+        {"/Top", "odd/tosub"},
+        rootFolder("{Top}", "Top") + needed("odd") + made("odd", "{Top}", "Top") + made("tosub", "{odd}", "odd") + noMoreDirectories
+            + added("{tosub}", "tosub", "odd/sub/b.txt", "odd/tosub/b.txt") + noMoreFiles,
+        0,
+        {QStringLiteral("/Top/odd/"), QStringLiteral("/Top/odd/tosub/"), itemLine("/Top/odd/tosub/", "odd/sub/b.txt", textType)});
+    row("link to a file named",
+        {"/Top", "odd/tofile"},
+        rootFolder("{Top}", "Top") + made("odd", "{Top}", "Top") + noMoreDirectories + added("{odd}", "odd", "other/o.txt", "odd/tofile")
+            + noMoreFiles,
+        0,
+        {QStringLiteral("/Top/odd/"), itemLine("/Top/odd/", "other/o.txt", textType)});
+    row("FIFO named", {"/Top", "odd/fifo"}, skipped("{home}/odd/fifo", "it is a FIFO, not a regular file"), 2, {});
+    row("link that loops named", {"/Top", "odd/loop"}, skipped("{home}/odd/loop", "it is a symbolic link that loops back on itself"), 2, {});
+    row("device named", {"/Top", "/dev/null"}, skipped("/dev/null", "it is a character device, not a regular file"), 2, {});
+    row("link to a device named",
+        {"/Top", "odd/zero"},
+        skipped("{home}/odd/zero", "it is a symbolic link to a character device, not to a regular file"),
+        2,
+        {});
+    row("file that cannot be read named", {"/Top", "{unreadable}"}, skipped("{unreadable}", "it cannot be read, Permission denied"), 2, {});
+    row("FIFO named beside a file",
+        {"/Top", "odd/fifo", "odd/a.txt"},
+        skipped("{home}/odd/fifo", "it is a FIFO, not a regular file") + rootFolder("{Top}", "Top") + made("odd", "{Top}", "Top")
+            + noMoreDirectories + added("{odd}", "odd", "odd/a.txt") + noMoreFiles,
+        2,
+        {QStringLiteral("/Top/odd/"), itemLine("/Top/odd/", "odd/a.txt", textType)});
+
+    // A file the store cannot take is refused from its size, never read.
+    row("file too large for the store named", {"/Top", "big/huge.bin"}, tooLarge, 2, {});
+    row("file too large for the store in a directory",
+        {"/Top", "big"},
+        rootFolder("{Top}", "Top") + made("big", "{Top}", "Top") + tooLarge + noMoreDirectories + added("{big}", "big", "big/small.txt")
+            + noMoreFiles,
+        2,
+        {QStringLiteral("/Top/big/"), itemLine("/Top/big/", "big/small.txt", textType)});
+}
+
+void AddCommandTest::specialEntries()
+{
+    runRow(true);
+}
+
+void AddCommandTest::runRow(bool withSpecialEntries)
+{
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
     QFETCH(int, status);
@@ -558,12 +733,26 @@ void AddCommandTest::add()
     QVERIFY(harness.isValid());
     const QString home = QDir(harness.home()).canonicalPath();
     QVERIFY(writeTree(home));
+    const auto removeEntries = qScopeGuard([&home] {
+        removeEntriesNamedInBytes(home);
+    });
+    QVERIFY(!withSpecialEntries || writeSpecialEntries(home));
     harness.useStoreInThisProcess();
     const QHash<QString, qint64> ids = buildStore();
     QHash<QString, QString> values = placeholderValues(ids, home);
+    const QString unreadable = unreadableFile(home);
+    if (arguments.contains(QLatin1String("{unreadable}")) && unreadable.isEmpty()) {
+        QSKIP("no file here that this user cannot read");
+    }
+    values.insert(QStringLiteral("unreadable"), unreadable);
     const StoreSnapshot before = StoreSnapshot::take();
 
-    const ClientRun run = harness.run(QStringList{QStringLiteral("add")} + ExpectedText::fillIn(arguments, values));
+    ClientRun run;
+    {
+        const MemoryLimit memory(lessThanAPayloadTooLarge);
+        QVERIFY(memory.isValid());
+        run = harness.run(QStringList{QStringLiteral("add")} + ExpectedText::fillIn(arguments, values));
+    }
 
     const StoreSnapshot after = StoreSnapshot::take();
     QCOMPARE(after.restrictedTo(before).lines(), before.lines());

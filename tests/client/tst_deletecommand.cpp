@@ -59,9 +59,13 @@ void DeleteCommandTest::deletion_data()
     QTest::newRow("item URL") << args({"corvane://?item={h}"}) << itemDeleted << QString() << 0 << args({"/Other/h"});
     QTest::newRow("item option with an item URL") << args({"-i", "corvane://?item={h}"}) << itemDeleted << QString() << 0 << args({"/Other/h"});
 
-    QTest::newRow("dry run of a collection") << args({"-n", "/Top"}) << collectionDeleted << QString() << 0 << QStringList();
-    QTest::newRow("dry run of an item") << args({"--dryrun", "{h}"}) << QString() << QString() << 0 << QStringList();
-    QTest::newRow("dry run with the item option") << args({"-n", "-i", "{Top}"}) << QString() << QString() << 0 << QStringList();
+    // A dry run says what it would have deleted.
+    QTest::newRow("dry run of a collection") << args({"-n", "/Top"}) << QStringLiteral("Dry run: collection {Top} (\"Top\") would have been deleted\n")
+                                             << QString() << 0 << QStringList();
+    QTest::newRow("dry run of an item") << args({"--dryrun", "{h}"}) << QStringLiteral("Dry run: item {h} would have been deleted\n") << QString() << 0
+                                        << QStringList();
+    QTest::newRow("dry run with the item option") << args({"-n", "-i", "{Top}"}) << QStringLiteral("Dry run: item {Top} would have been deleted\n")
+                                                  << QString() << 0 << QStringList();
 
     QTest::newRow("no argument") << QStringList() << QString()
                                  << errorLine(QStringLiteral("Missing collection/item argument, see 'corvaneclient help delete'")) << 1
@@ -85,8 +89,11 @@ void DeleteCommandTest::deletion_data()
                                 << QStringList();
     QTest::newRow("root in a dry run") << args({"-n", "/"}) << QString() << errorLine(QStringLiteral("Cannot delete the root collection"))
                                        << 2 << QStringList();
-    QTest::newRow("missing path is no item either")
-        << args({"/Nope"}) << QString() << errorLine(QStringLiteral("Invalid item/collection syntax '/Nope'")) << 2 << QStringList();
+    // A path cannot name an item, so the reason the collection was not found stands.
+    QTest::newRow("missing path") << args({"/Nope"}) << QString() << errorLine(QStringLiteral("No collection with the path '/Nope'")) << 2
+                                  << QStringList();
+    QTest::newRow("missing path below a collection")
+        << args({"/Top/zz"}) << QString() << errorLine(QStringLiteral("No collection with the path '/Top/zz'")) << 2 << QStringList();
     QTest::newRow("item option with a path") << args({"-i", "/Top"}) << QString()
                                              << errorLine(QStringLiteral("Invalid item/collection syntax '/Top'")) << 2 << QStringList();
     QTest::newRow("ID of nothing") << args({"999"}) << QString() << errorLine(QStringLiteral("No item with ID 999")) << 2 << QStringList();
@@ -113,7 +120,7 @@ void DeleteCommandTest::deletion()
 
     const ClientRun run = harness.run(QStringList{QStringLiteral("delete")} + SampleTree::expand(arguments, ids));
     QCOMPARE(run.errText(), SampleTree::expand(err, ids));
-    QCOMPARE(run.outText(), out);
+    QCOMPARE(run.outText(), SampleTree::expand(out, ids));
     QCOMPARE(run.status, status);
     QCOMPARE(StoreSnapshot::take().lines(), before.without(removed).lines());
 }

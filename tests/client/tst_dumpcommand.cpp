@@ -7,6 +7,7 @@
 #include "builtpath.h"
 #include "clientharness.h"
 #include "expectedtext.h"
+#include "filecontents.h"
 #include "storefixture.h"
 #include "storetestsupport.h"
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void fatalErrorInTheShell();
+    void linksInDestination_data();
+    void linksInDestination();
     void unsafeNames_data();
     void unsafeNames();
     void longNames();
@@ -419,20 +422,24 @@ void DumpCommandTest::failures_data()
     // Forced into a destination whose entries stand in the way; the dump ends at the first
     // item it cannot write.
     const QString firstMail = QStringLiteral("{mail1:8} -> {dest}/Mail/inbox/{mail1.file}.eml\n");
+    // The directory named is the one that cannot be made, with the system's reason.
     QTest::newRow("a directory cannot be made")
         << QStringList{QStringLiteral("dump"), QStringLiteral("-f"), QStringLiteral("/Mail"), QStringLiteral("{dest}")}
         << Files{{QStringLiteral("Mail"), "a file"}} << QStringLiteral("mkdir       {dest}/Mail/inbox\n")
-        << diagnostics({"!Cannot create directory '{dest}/Mail/inbox'"}) << 2;
+        << diagnostics({"!Cannot create directory '{dest}/Mail': File exists"}) << 2;
+    QTest::newRow("a directory two levels up cannot be made")
+        << QStringList{QStringLiteral("dump"), QStringLiteral("-f"), QStringLiteral("/Mail/inbox/deep"), QStringLiteral("{dest}")}
+        << Files{{QStringLiteral("Mail"), "a file"}} << QStringLiteral("mkdir       {dest}/Mail/inbox/deep\n")
+        << diagnostics({"!Cannot create directory '{dest}/Mail': File exists"}) << 2;
     QTest::newRow("a file cannot be opened")
         << QStringList{QStringLiteral("dump"), QStringLiteral("--force"), QStringLiteral("/Mail"), QStringLiteral("{dest}")}
         << Files{{QStringLiteral("Mail/inbox/{mail1.file}.eml/"), {}}} << firstMail
-        << diagnostics({"!Cannot save file '{dest}/Mail/inbox/{mail1.file}.eml'"}) << 2;
-    // A file that takes nothing must not count as written. Each file is written beside its
-    // name first, under the name with ".partial" added.
-    QTest::newRow("a file cannot be written")
+        << diagnostics({"!Cannot save file '{dest}/Mail/inbox/{mail1.file}.eml': Is a directory"}) << 2;
+    // Each file is written beside its name first, under the name with ".partial" added.
+    QTest::newRow("a file cannot be written beside its name")
         << QStringList{QStringLiteral("dump"), QStringLiteral("-f"), QStringLiteral("/Mail"), QStringLiteral("{dest}")}
-        << Files{{QStringLiteral("Mail/inbox/{mail1.file}.eml.partial"), "->/dev/full"}} << firstMail
-        << diagnostics({"!Cannot save file '{dest}/Mail/inbox/{mail1.file}.eml'"}) << 2;
+        << Files{{QStringLiteral("Mail/inbox/{mail1.file}.eml.partial/"), {}}} << firstMail
+        << diagnostics({"!Cannot save file '{dest}/Mail/inbox/{mail1.file}.eml': Is a directory"}) << 2;
 }
 
 void DumpCommandTest::failures()
@@ -472,6 +479,65 @@ void DumpCommandTest::fatalErrorInTheShell()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.errText(), fillIn(diagnostics({"!Collection {Folders} (\"Folders\") cannot contain items"}), m_values));
     QVERIFY2(run.outText().contains(QLatin1String("  Inner\n")), qPrintable(run.outText()));
+}
+
+void DumpCommandTest::linksInDestination_data()
+{
+    QTest::addColumn<QStringList>("options");
+    // Symbolic links put into the destination before the run, each to a path in a folder
+    // beside it that holds the file "victim" (a name relative to that folder).
+    QTest::addColumn<Files>("links");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+
+    const QString file = QStringLiteral("Mail/inbox/deep/{mail3.file}.eml");
+    const auto refused = [](const char *directory) -> QString {
+        return QStringLiteral("corvaneclient (error): Cannot create directory '{dest}/%1': a symbolic link is in its place, and a dump "
+                              "never follows links in its destination\n")
+            .arg(QLatin1String(directory));
+    };
+    QTest::newRow("a directory of the tree") << QStringList() << Files{{QStringLiteral("Mail"), "."}} << refused("Mail") << 2;
+    QTest::newRow("a directory further down") << QStringList() << Files{{QStringLiteral("Mail/inbox/deep"), "."}}
+                                              << refused("Mail/inbox/deep") << 2;
+    QTest::newRow("a maildir directory") << QStringList{QStringLiteral("-m")} << Files{{QStringLiteral(".Mail.directory"), "."}}
+                                         << refused(".Mail.directory") << 2;
+    // The link is replaced by the file, whatever it points to.
+    QTest::newRow("a file's name") << QStringList() << Files{{file, "victim"}} << QString() << 0;
+    QTest::newRow("a file's partial file") << QStringList() << Files{{file + QLatin1String(".partial"), "victim"}} << QString() << 0;
+    QTest::newRow("a partial file to nothing yet") << QStringList() << Files{{file + QLatin1String(".partial"), "new"}} << QString() << 0;
+}
+
+// A dump forced into a destination never writes through a symbolic link that lies there:
+// it replaces a link at a file's name, or refuses a link in place of a directory.
+void DumpCommandTest::linksInDestination()
+{
+    QFETCH(QStringList, options);
+    QFETCH(Files, links);
+    QFETCH(QString, err);
+    QFETCH(int, status);
+
+    const QString destination = freshDestination();
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const Files victim{{QStringLiteral("victim"), "precious"}};
+    QVERIFY(FileContents::write(outside.filePath(QStringLiteral("victim")), "precious"));
+    for (auto link = links.cbegin(); link != links.cend(); ++link) {
+        const QString path = destination + QLatin1Char('/') + fillIn(link.key(), m_values);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::link(outside.filePath(QString::fromUtf8(link.value())), path));
+    }
+
+    const ClientRun run = m_harness->run(QStringList{QStringLiteral("dump"), QStringLiteral("-f")} + options
+                                         + QStringList{QStringLiteral("/Mail/inbox/deep"), destination});
+    QCOMPARE(run.errText(), fillIn(err, m_values));
+    QCOMPARE(run.status, status);
+    QCOMPARE(entriesBelow(outside.path()), victim);
+    if (status == 0) {
+        const QFileInfo written(destination + QLatin1Char('/') + fillIn(QStringLiteral("Mail/inbox/deep/{mail3.file}.eml"), m_values));
+        QVERIFY(!written.isSymLink());
+        QCOMPARE(FileContents::read(written.filePath()), mail3);
+        QVERIFY(!QFileInfo(written.filePath() + QLatin1String(".partial")).exists());
+    }
 }
 
 void DumpCommandTest::unsafeNames_data()

@@ -138,6 +138,8 @@ private Q_SLOTS:
     void dryRun();
     void refused_data();
     void refused();
+    void collectionThatCannotBeCreated_data();
+    void collectionThatCannotBeCreated();
 
 private:
     // Each case has a store of its own.
@@ -362,6 +364,41 @@ void ImportCommandTest::refused()
     QCOMPARE(run.outText(), QString());
     QCOMPARE(run.status, status);
     QCOMPARE(StoreSnapshot::take().lines(), before.lines());
+}
+
+void ImportCommandTest::collectionThatCannotBeCreated_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a slash in the name") << QStringLiteral("a/b") << QStringLiteral("The collection name 'a/b' contains '/'");
+    QTest::newRow("no name") << QString() << QStringLiteral("A collection needs a name");
+}
+
+// The collection the store refuses is named, with the store's reason; what came before it
+// stays.
+void ImportCommandTest::collectionThatCannotBeCreated()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    SampleTree::build();
+    const QString fileName = m_files->filePath(QStringLiteral("import.xml"));
+    writeFile(fileName,
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<corvane-exchange version=\"1\">\n"
+                             "  <collection name=\"Top\" remote-id=\"t\"><collection name=\"%1\" remote-id=\"refused\"/></collection>\n"
+                             "</corvane-exchange>\n")
+                  .arg(name)
+                  .toUtf8());
+
+    const ClientRun run = m_harness->run({QStringLiteral("import"), QStringLiteral("/Empty"), fileName});
+    QCOMPARE(run.errText(),
+             QStringLiteral("** Processing collection 'Top'\n"
+                            "** Creating collection 'Top'\n"
+                            "** Processing collection '%1'\n"
+                            "** Creating collection '%1'\n"
+                            "corvaneclient (error): Unable to create collection '%1' with remote ID 'refused', %2\n")
+                 .arg(name, reason));
+    QCOMPARE(run.status, 2);
+    QVERIFY(collectionAt(QStringLiteral("/Empty/Top")).isValid());
 }
 
 QTEST_GUILESS_MAIN(ImportCommandTest)

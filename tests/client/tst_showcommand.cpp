@@ -65,6 +65,15 @@ const QByteArray pictureHead = "From: Anna Berg <anna@example.org>\n"
                                "Content-Transfer-Encoding: base64\n";
 const QByteArray pictureMail = pictureHead + "\niVBORw0KGgo=\n";
 
+// As some mail servers write it: a Content-Type without a subtype, which a reader takes as
+// text/plain in US-ASCII.
+const QByteArray noSubtypeHead = "From: Anna Berg <anna@example.org>\n"
+                                 "Subject: Server notice\n"
+                                 "MIME-Version: 1.0\n"
+                                 "Content-Type: text\n";
+const QByteArray noSubtypeMail = noSubtypeHead + "\nYour mailbox is almost full.\n";
+const QByteArray noSubtypeShown = noSubtypeHead + "Your mailbox is almost full.\n";
+
 // Stored with CRLF line ends and an unencoded ISO-8859-1 body: only the raw form keeps
 // these bytes as they are.
 const QByteArray eightBitHead = "Subject: Raw\r\n"
@@ -117,6 +126,7 @@ void ShowCommandTest::initTestCase()
     m_items.insert("base64", StoreFixture::createItem(mail, mailType, base64Mail));
     m_items.insert("alternative", StoreFixture::createItem(mail, mailType, alternativeMail));
     m_items.insert("picture", StoreFixture::createItem(mail, mailType, pictureMail));
+    m_items.insert("no-subtype", StoreFixture::createItem(mail, mailType, noSubtypeMail));
     m_items.insert("eight-bit", StoreFixture::createItem(mail, mailType, eightBitMail));
     // Typed as a mail, but without a header block that could make it one.
     m_items.insert("not-a-mail", StoreFixture::createItem(mail, mailType, notAMail));
@@ -164,6 +174,7 @@ void ShowCommandTest::show_data()
     QTest::newRow("base64 windows-1252") << QStringList{id("base64")} << base64Shown << QByteArray() << 0;
     QTest::newRow("plain alternative preferred") << QStringList{id("alternative")} << alternativeShown << QByteArray() << 0;
     QTest::newRow("8bit with CRLF") << QStringList{id("eight-bit")} << eightBitShown << QByteArray() << 0;
+    QTest::newRow("content type without a subtype") << QStringList{id("no-subtype")} << noSubtypeShown << QByteArray() << 0;
     QTest::newRow("mail type that is no mail, as text") << QStringList{id("not-a-mail")} << notAMail << QByteArray() << 0;
     QTest::newRow("no text part") << QStringList{id("picture")} << pictureHead
                                   << QByteArray("corvaneclient (warning): Item has no main body part\n") << 0;

@@ -7,9 +7,11 @@
 #include "commandwords.h"
 #include "expectedtext.h"
 #include "guardedcommand.h"
+#include "memorylimit.h"
 #include "sampletree.h"
 
 #include <itemjobs.h>
+#include <payloadlimit.h>
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +76,8 @@ void UpdateCommandTest::update_data()
                                            << QByteArrayLiteral("replacement\n");
     QTest::newRow("empty file") << words({"{h}", "empty"}) << false << updated << QString() << 0 << QByteArray("");
     QTest::newRow("every byte value") << words({"{h}", "bytes.bin"}) << false << updated << QString() << 0 << everyByteValue();
-    QTest::newRow("dry run") << words({"-n", "{h}", "new.txt"}) << false << updated << QString() << 0 << QByteArray();
+    QTest::newRow("dry run") << words({"-n", "{h}", "new.txt"}) << false
+                             << QStringLiteral("Dry run: item '{h}' would have been updated from ‘new.txt’\n") << QString() << 0 << QByteArray();
 
     QTest::newRow("no argument") << QStringList() << false << QString()
                                  << errorLine(QStringLiteral("No item specified, see 'corvaneclient help update'")) << 1 << QByteArray();
@@ -99,6 +102,12 @@ void UpdateCommandTest::update_data()
                                   << errorLine(QStringLiteral("No item with ID 999999")) << 2 << QByteArray();
     QTest::newRow("ID of a collection only") << words({"{Empty}", "new.txt"}) << false << QString()
                                              << errorLine(QStringLiteral("No item with ID {Empty}")) << 2 << QByteArray();
+    // Refused from its size, before the store is asked; the stored payload stays.
+    const QString tooLarge =
+        errorLine(QStringLiteral("File ‘huge.bin’ is too large for the store, which takes at most %1 bytes for one item").arg(Corvane::maximumPayloadSize));
+    QTest::newRow("file too large for the store") << words({"{h}", "huge.bin"}) << false << QString() << tooLarge << 2 << QByteArray();
+    QTest::newRow("file too large for the store in a dry run")
+        << words({"-n", "{h}", "huge.bin"}) << false << QString() << tooLarge << 2 << QByteArray();
     QTest::newRow("change refused by the store")
         << words({"{h}", "new.txt"}) << true << QString()
         << errorLine(QStringLiteral("The store cannot run a statement: item changes are refused")) << 2 << QByteArray();
@@ -122,6 +131,9 @@ void UpdateCommandTest::update()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
     }
+    // One byte more than the store takes, sparse: it costs no disk.
+    QFile huge(home + QStringLiteral("/huge.bin"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(Corvane::maximumPayloadSize + 1));
     harness.useStoreInThisProcess();
     const QHash<QString, qint64> ids = SampleTree::build();
     if (refuseChanges) {
@@ -135,9 +147,14 @@ void UpdateCommandTest::update()
     const Corvane::Item before = fetchedItem(itemId);
     const StoreSnapshot snapshotBefore = StoreSnapshot::take();
 
-    const ClientRun run = harness.run(QStringList{QStringLiteral("update")} + ExpectedText::fillIn(arguments, values));
+    ClientRun run;
+    {
+        const MemoryLimit memory(lessThanAPayloadTooLarge);
+        QVERIFY(memory.isValid());
+        run = harness.run(QStringList{QStringLiteral("update")} + ExpectedText::fillIn(arguments, values));
+    }
 
-    QCOMPARE(run.outText(), out);
+    QCOMPARE(run.outText(), ExpectedText::fillIn(out, values));
     QCOMPARE(run.errText(), ExpectedText::fillIn(err, values));
     QCOMPARE(run.status, status);
     const Corvane::Item after = fetchedItem(itemId);

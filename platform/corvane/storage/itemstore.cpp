@@ -4,6 +4,7 @@
 #include "agentstore.h"
 #include "collectionstore.h"
 #include "itemreader.h"
+#include "payloadcheck.h"
 #include "remoteids.h"
 #include "sequences.h"
 #include "session.h"
@@ -149,6 +150,9 @@ std::optional<Item> ItemStore::create(const Item &item, Collection::Id collectio
         m_session.fail(Job::UserError, i18n("An item needs a MIME type"));
         return std::nullopt;
     }
+    if (!PayloadCheck::fits(m_session, item)) {
+        return std::nullopt;
+    }
     const std::optional<Collection> parent = target(collection, item.mimeType());
     if (!parent || !checkTags(item.tags())) {
         return std::nullopt;
@@ -187,6 +191,9 @@ std::optional<Item> ItemStore::create(const Item &item, Collection::Id collectio
 
 std::optional<Item> ItemStore::modify(const Item &item)
 {
+    if (!PayloadCheck::fits(m_session, item)) {
+        return std::nullopt;
+    }
     const std::optional<Row> stored = row(item.id());
     if (!stored) {
         return std::nullopt;

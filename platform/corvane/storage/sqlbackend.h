@@ -18,9 +18,11 @@ public:
     virtual ~SqlStatement() = default;
 
     // Binds `value` to the next placeholder. An invalid or null value, a null string and a
-    // null byte array bind NULL.
+    // null byte array bind NULL. A value the database refuses (one too large, or one more than
+    // there are placeholders) makes the next exec() fail.
     virtual void bind(const QVariant &value) = 0;
-    // Runs the statement with the values bound since its last run. Returns false on failure.
+    // Runs the statement with the values bound since its last run, which must be one for each
+    // placeholder. Returns false on failure, having run nothing when a value was refused.
     virtual bool exec() = 0;
     // Moves to the next row of the run; false after the last row or on failure.
     virtual bool next() = 0;

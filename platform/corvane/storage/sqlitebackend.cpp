@@ -4,12 +4,20 @@
 
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
 
 #include <vlocalizedstring.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace Corvane::Internal {
 
@@ -25,10 +33,55 @@ bool execute(QSqlDatabase &database, const QString &statement, QString *errorTex
 {
     QSqlQuery query(database);
     if (!query.exec(statement)) {
-        *errorText = query.lastError().text();
+        // SQLite's own words ("file is not a database"), without the driver's.
+        *errorText = query.lastError().databaseText();
         return false;
     }
     return true;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Returns why the file `fileName` cannot be opened for reading and writing, or created,
+// as the system tells it; `fallback` when it can after all.
+QString systemReasonFor(const QString &fileName, const QString &fallback)
+{
+    const QByteArray encoded = QFile::encodeName(fileName);
+    struct stat status {};
+    if (stat(encoded.constData(), &status) != 0) {
+        if (errno != ENOENT) {
+            return systemReason(errno);
+        }
+        // Missing: SQLite wanted to create it. Try the same, and take back what succeeds.
+        const int created = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (created < 0) {
+            return systemReason(errno);
+        }
+        ::close(created);
+        ::unlink(encoded.constData());
+        return fallback;
+    }
+    const int opened = ::open(encoded.constData(), O_RDWR | O_CLOEXEC);
+    if (opened < 0) {
+        return systemReason(errno);
+    }
+    ::close(opened);
+    return fallback;
+}
+
+// Returns why the store file `fileName` could not be opened: SQLite says no more than
+// "unable to open database file" (`fallback`).
+QString whyNotOpened(const QString &fileName, const QString &fallback)
+{
+    const QString linkTarget = QFile::symLinkTarget(fileName);
+    if (!linkTarget.isEmpty() && linkTarget != fileName && !QFileInfo::exists(linkTarget)) {
+        // SQLite creates the file a link leads to, unless that cannot be done.
+        return i18n("it is a symbolic link to '%1', which cannot be created: %2", linkTarget, systemReasonFor(linkTarget, fallback));
+    }
+    return systemReasonFor(fileName, fallback);
 }
 
 }
@@ -49,7 +102,7 @@ QSqlDatabase SqliteBackend::open(const QString &connectionName, QString *errorTe
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     database.setDatabaseName(m_fileName);
     if (!database.open()) {
-        *errorText = database.lastError().text();
+        *errorText = whyNotOpened(m_fileName, database.lastError().databaseText());
         return QSqlDatabase();
     }
     // The busy timeout comes first: everything after may need a lock that another process
@@ -59,6 +112,7 @@ QSqlDatabase SqliteBackend::open(const QString &connectionName, QString *errorTe
         QStringLiteral("PRAGMA foreign_keys = ON"),
     };
     for (const QString &pragma : pragmas) {
+        // The first statement is where a file that is no database shows.
         if (!execute(database, pragma, errorText)) {
             database.close();
             return QSqlDatabase();
@@ -79,7 +133,7 @@ bool SqliteBackend::prepareForSharing(QSqlDatabase &database, QString *errorText
         QSqlQuery query(database);
         if (!query.exec(statement)) {
             const QString explained = explainFailure(query.lastError());
-            *errorText = explained.isEmpty() ? i18n("Cannot open the store '%1': %2", m_fileName, query.lastError().text()) : explained;
+            *errorText = explained.isEmpty() ? i18n("Cannot open the store '%1': %2", m_fileName, query.lastError().databaseText()) : explained;
             return false;
         }
     }

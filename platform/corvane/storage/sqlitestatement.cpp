@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace Corvane::Internal {
 
 namespace {
@@ -67,13 +69,21 @@ SqliteStatement::~SqliteStatement()
 void SqliteStatement::bind(const QVariant &value)
 {
     if (m_nextBind == 1) {
-        // The first value of a new run: the last run ends here, whatever it left.
-        finish();
+        startRun();
     }
     const int index = m_nextBind++;
+    const int result = bindValue(index, value);
+    // A value that is not bound would leave NULL in its place: a payload too big for SQLite
+    // was once stored as nothing, reported as success.
+    if (result != SQLITE_OK && !m_bindError.isValid()) {
+        m_bindError = errorOf(result);
+    }
+}
+
+int SqliteStatement::bindValue(int index, const QVariant &value)
+{
     if (bindsNull(value)) {
-        sqlite3_bind_null(m_statement, index);
-        return;
+        return sqlite3_bind_null(m_statement, index);
     }
     switch (value.metaType().id()) {
     case QMetaType::Bool:
@@ -83,33 +93,50 @@ void SqliteStatement::bind(const QVariant &value)
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        sqlite3_bind_int64(m_statement, index, value.toLongLong());
-        return;
+        return sqlite3_bind_int64(m_statement, index, value.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
-        sqlite3_bind_double(m_statement, index, value.toDouble());
-        return;
+        return sqlite3_bind_double(m_statement, index, value.toDouble());
     case QMetaType::QByteArray: {
         const QByteArray *bytes = static_cast<const QByteArray *>(value.constData());
-        sqlite3_bind_blob64(m_statement, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_TRANSIENT);
-        return;
+        return sqlite3_bind_blob64(m_statement, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_TRANSIENT);
     }
     default: {
         const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text64(m_statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-        return;
+        return sqlite3_bind_text64(m_statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     }
+}
+
+void SqliteStatement::startRun()
+{
+    // The last run ends here, whatever it left.
+    finish();
+    m_bindError = QSqlError();
 }
 
 bool SqliteStatement::exec()
 {
     if (m_nextBind == 1) {
-        finish();
+        startRun();
     }
+    const int bound = m_nextBind - 1;
     m_nextBind = 1;
     m_onRow = false;
-    m_error = QSqlError();
+    m_onPendingRow = false;
+    m_rowsAffected = 0;
+    m_error = std::exchange(m_bindError, QSqlError());
+    if (!m_error.isValid() && bound != sqlite3_bind_parameter_count(m_statement)) {
+        m_error = QSqlError(QString(),
+                            QStringLiteral("The statement's placeholders and bound values differ in number (%1 and %2)")
+                                .arg(sqlite3_bind_parameter_count(m_statement))
+                                .arg(bound),
+                            QSqlError::StatementError,
+                            QString::number(SQLITE_RANGE));
+    }
+    if (m_error.isValid()) {
+        return false;
+    }
     const bool succeeded = stepped(sqlite3_step(m_statement));
     m_onPendingRow = succeeded && m_onRow;
     m_onRow = false;
@@ -142,15 +169,30 @@ bool SqliteStatement::stepped(int result)
         return true;
     default:
         m_onRow = false;
-        m_error = errorOf();
-        sqlite3_reset(m_statement);
+        m_error = errorOf(result);
+        // Reports the failure of the step once more; the step's own report is kept.
+        reset();
         return false;
     }
 }
 
-QSqlError SqliteStatement::errorOf() const
+void SqliteStatement::reset()
 {
-    return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_connection)), QSqlError::StatementError, QString::number(sqlite3_extended_errcode(m_connection)));
+    const int result = sqlite3_reset(m_statement);
+    if (result != SQLITE_OK && !m_error.isValid()) {
+        m_error = errorOf(result);
+    }
+}
+
+QSqlError SqliteStatement::errorOf(int result) const
+{
+    // The connection tells more (the constraint that failed, the extended code), but only
+    // about its last failure, which need not be this one.
+    const int extended = sqlite3_extended_errcode(m_connection);
+    if ((extended & 0xff) == (result & 0xff)) {
+        return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_connection)), QSqlError::StatementError, QString::number(extended));
+    }
+    return QSqlError(QString(), QString::fromUtf8(sqlite3_errstr(result)), QSqlError::StatementError, QString::number(result));
 }
 
 QVariant SqliteStatement::value(int column) const
@@ -181,7 +223,10 @@ QSqlError SqliteStatement::lastError() const
 
 void SqliteStatement::finish()
 {
-    sqlite3_reset(m_statement);
+    reset();
+    // Bound values are copies: a payload would otherwise stay in memory as long as the
+    // statement waits to be used again.
+    sqlite3_clear_bindings(m_statement);
     m_onPendingRow = false;
     m_onRow = false;
 }

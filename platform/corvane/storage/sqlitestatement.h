@@ -27,13 +27,22 @@ public:
 
 private:
     SqliteStatement(sqlite3 *connection, sqlite3_stmt *statement);
+    // Ends the last run and forgets what it bound.
+    void startRun();
+    // Binds `value` to the placeholder `index`; returns SQLite's result.
+    int bindValue(int index, const QVariant &value);
     // Takes the outcome of a step: a row, the end, or a failure (recorded).
     bool stepped(int result);
-    QSqlError errorOf() const;
+    // Resets the statement for its next run, recording a failure that the reset reports.
+    void reset();
+    // The failure `result` of the connection's last call.
+    QSqlError errorOf(int result) const;
 
     sqlite3 *m_connection;
     sqlite3_stmt *m_statement;
     int m_nextBind = 1;
+    // The first value of the current run that could not be bound: the run fails with it.
+    QSqlError m_bindError;
     bool m_onPendingRow = false;
     bool m_onRow = false;
     int m_rowsAffected = 0;

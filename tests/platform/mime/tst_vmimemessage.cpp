@@ -10,6 +10,8 @@ class VMimeMessageTest : public QObject
 private Q_SLOTS:
     void mainBodyPart_data();
     void mainBodyPart();
+    void malformedContentType_data();
+    void malformedContentType();
     void headIsStoredBytes_data();
     void headIsStoredBytes();
 };
@@ -53,6 +55,10 @@ void VMimeMessageTest::mainBodyPart_data()
                       "--OUT\nContent-Type: text/plain\nContent-Disposition: attachment; filename=a.txt\n\nattached\n"
                       "--OUT\nContent-Type: text/plain\n\nbody\n--OUT--\n")
         << true << QByteArray("text/plain") << QStringLiteral("body");
+    QTest::newRow("part without a subtype")
+        << QByteArray("Subject: mixed\nMIME-Version: 1.0\nContent-Type: multipart/mixed; boundary=OUT\n\n"
+                      "--OUT\nContent-Type: text\n\nbody\n--OUT\nContent-Type: image/png\n\npicture\n--OUT--\n")
+        << true << QByteArray("text/plain") << QStringLiteral("body");
     QTest::newRow("only a picture") << QByteArray("Subject: pic\nMIME-Version: 1.0\nContent-Type: image/png\n"
                                                   "Content-Transfer-Encoding: base64\n\niVBORw0KGgo=\n")
                                     << false << QByteArray() << QString();
@@ -74,6 +80,56 @@ void VMimeMessageTest::mainBodyPart()
         QCOMPARE(body->mediaType(), mediaType);
         QCOMPARE(body->decodedText(), text);
     }
+}
+
+void VMimeMessageTest::malformedContentType_data()
+{
+    // The header lines of the message, which has the body "Hello\n".
+    QTest::addColumn<QByteArray>("headers");
+    // The media type and text of the main body part: a Content-Type that cannot be read is
+    // taken as text/plain in US-ASCII, as a mail without one.
+    QTest::addColumn<QByteArray>("mediaType");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray plain("text/plain");
+    const QString hello = QStringLiteral("Hello\n");
+    const auto row = [&](const char *name, const char *headers, const QByteArray &mediaType = QByteArray("text/plain")) {
+        QTest::newRow(name) << QByteArray(headers) << mediaType << hello;
+    };
+    row("no subtype", "Content-Type: text\n");
+    row("no subtype, with a charset", "Content-Type: text; charset=utf-8\n");
+    row("empty subtype", "Content-Type: text/\n");
+    row("no type", "Content-Type: /plain\n");
+    row("empty value", "Content-Type:\n");
+    row("blank value", "Content-Type:   \n");
+    row("only a parameter", "Content-Type: charset=us-ascii\n");
+    row("unknown parameters", "Content-Type: text/plain; format=flowed; x-mac-type=54455854; delsp\n");
+    row("unterminated quote", "Content-Type: text/plain; charset=\"us-ascii\n");
+    row("stray quote", "Content-Type: text/plain; charset=us-ascii\"\n");
+    row("quoted type", "Content-Type: \"text/plain\"\n");
+    row("no semicolon before a parameter", "Content-Type: text/plain charset=us-ascii\n");
+    row("empty parameters", "Content-Type: text/plain;; ;charset=us-ascii;\n");
+    row("empty charset", "Content-Type: text/plain; charset=\n");
+    row("parameter without a value", "Content-Type: text/plain; charset\n");
+    row("multipart without a boundary", "Content-Type: multipart/mixed\n");
+    row("two lines, the first without a subtype", "Content-Type: text\nContent-Type: text/plain; charset=us-ascii\n");
+    row("two lines, the second without a subtype", "Content-Type: text/plain; charset=us-ascii\nContent-Type: text\n");
+    row("two valid lines", "Content-Type: text/plain\nContent-Type: text/html\n");
+}
+
+void VMimeMessageTest::malformedContentType()
+{
+    QFETCH(QByteArray, headers);
+    QFETCH(QByteArray, mediaType);
+    QFETCH(QString, text);
+
+    VMime::Message parsed;
+    parsed.setContent("From: a@example.org\nSubject: x\nMIME-Version: 1.0\n" + headers + "\nHello\n");
+    QVERIFY(parsed.parse());
+    VMime::Content *body = parsed.mainBodyPart();
+    QVERIFY(body);
+    QCOMPARE(body->mediaType(), mediaType);
+    QCOMPARE(body->decodedText(), text);
 }
 
 void VMimeMessageTest::headIsStoredBytes_data()

@@ -1,0 +1,43 @@
+#pragma once
+
+// A run of the client with little memory, to show that it never reads a file too large for
+// the store: one that did would fail to allocate it.
+
+#include <QTest>
+
+#include <sys/resource.h>
+
+// Limits the data segment (heap and anonymous mappings) of this process, and so of the
+// processes it starts, to `bytes` for as long as it lives. The test process itself stays far
+// below it while it waits for a run.
+class MemoryLimit
+{
+public:
+    explicit MemoryLimit(rlim_t bytes)
+    {
+        m_valid = getrlimit(RLIMIT_DATA, &m_previous) == 0;
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        m_valid = m_valid && setrlimit(RLIMIT_DATA, &limited) == 0;
+    }
+    ~MemoryLimit()
+    {
+        if (m_valid) {
+            setrlimit(RLIMIT_DATA, &m_previous);
+        }
+    }
+    MemoryLimit(const MemoryLimit &) = delete;
+    MemoryLimit &operator=(const MemoryLimit &) = delete;
+
+    bool isValid() const
+    {
+        return m_valid;
+    }
+
+private:
+    rlimit m_previous{};
+    bool m_valid = false;
+};
+
+// Far less than a payload too large for the store, far more than a run needs otherwise.
+constexpr rlim_t lessThanAPayloadTooLarge = 512 * 1024 * 1024;
