@@ -5,6 +5,7 @@
 #include "folderconfigrewriter.h"
 #include "modeoptions.h"
 #include "reporter.h"
+#include "savedlistdamage.h"
 #include "savedlists.h"
 
 #include <servermanager.h>
@@ -152,7 +153,14 @@ bool FoldersCommand::readSavedFolders()
     }
     qCDebug(CORVANECLIENT_LOG) << "check from" << fileName;
     Reporter::progress(i18nc("@info:shell", "Reading saved folder paths from '%1'", fileName));
-    m_savedPaths = SavedLists::readFolders(&file);
+    // A list of which a line cannot be read would have the check rewrite the configuration
+    // by what the list does not say.
+    SavedLists::Contents<SavedLists::Folders> saved = SavedLists::readFolders(&file);
+    if (!saved.isWhole()) {
+        failWith(SavedListDamage::messages(fileName, saved) << i18nc("@info:shell", "Cannot read saved list from '%1'", fileName));
+        return false;
+    }
+    m_savedPaths = std::move(saved.entries);
     Reporter::info(i18nc("@info:shell", "Read %1 saved collection paths", m_savedPaths.size()));
     return true;
 }
@@ -188,10 +196,10 @@ bool FoldersCommand::writeFolderList(const QString &fileName, const VLocalizedSt
     Reporter::progress(i18nc("@info:shell", "Saving folder paths to '%1'", path));
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
+    stream << SavedLists::formatLine << '\n';
     const QMap<Corvane::Collection::Id, QString> &paths = collectionPaths();
     for (auto entry = paths.cbegin(); entry != paths.cend(); ++entry) {
-        // An ID longer than its column is kept whole; the two spaces always follow.
-        stream << QString::number(entry.key()).leftJustified(15) << QLatin1String("  ") << entry.value() << '\n';
+        stream << SavedLists::folderLine(entry.key(), entry.value()) << '\n';
     }
     stream.flush();
     // A list that did not reach the disk whole must not pass for one.
