@@ -51,7 +51,7 @@ int main(int argc, char **argv)
                                 "See '%1 help' for available commands.\nSee '%1 help command' for information on a specific command.",
                                 QCoreApplication::applicationName())
                        << Qt::endl;
-        return 0;
+        return CommandRunner::finalStatus(0);
     }
     if (parser.isSet(QStringLiteral("version"))) {
         parser.showVersion();
@@ -61,10 +61,7 @@ int main(int argc, char **argv)
     CommandRunner runner(arguments);
     if (runner.launch()) {
         ProcessFlags::eventLoopRunning = true;
-        const int status = QCoreApplication::exec();
-        Console::out().flush();
-        return status;
+        return CommandRunner::finalStatus(QCoreApplication::exec());
     }
-    Console::out().flush();
-    return runner.exitCode();
+    return CommandRunner::finalStatus(runner.exitCode());
 }

@@ -594,7 +594,8 @@ void FoldersCommandTest::restoreRefused()
     QCOMPARE(readFile(fixture.config(QStringLiteral("vmail2rc"))), mailConfig);
 }
 
-// A copy that cannot be made leaves the old configuration file whole; the others are replaced.
+// A copy that cannot be made leaves the old configuration file whole; the others are replaced,
+// and the restore fails naming the file: a file that kept the old IDs is no finished restore.
 void FoldersCommandTest::restoreKeepsFileWhenCopyFails()
 {
     Fixture fixture;
@@ -615,12 +616,12 @@ void FoldersCommandTest::restoreKeepsFileWhenCopyFails()
                                   "** Updating 2 configuration files in '%1'\n"
                                   "** Removing old 'ventorals'\n"
                                   "** Copying new 'ventorals_corvaneclient_new' to 'ventorals'\n"
-                                  "corvaneclient (warning): Cannot copy new 'ventorals_corvaneclient_new' to 'ventorals'\n"
+                                  "corvaneclient (error): Cannot copy new 'ventorals_corvaneclient_new' to 'ventorals': file to open is a directory\n"
                                   "** Removing old 'vmail2rc'\n"
                                   "** Copying new 'vmail2rc_corvaneclient_new' to 'vmail2rc'\n"
-                                  "corvaneclient (success): Restore finished\n")
+                                  "corvaneclient (error): Restore incomplete: 1 of 2 configuration files were not replaced\n")
                        .arg(fixture.harness.configHome()));
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.status, 2);
     QCOMPARE(readFile(fixture.config(QStringLiteral("ventorals"))), QByteArray("[Identity #0]\nFcc=12\n"));
     QCOMPARE(QString::fromUtf8(readFile(fixture.config(QStringLiteral("vmail2rc")))), fixture.fill("[Folder-{inbox}]\na=1\n"));
     // Nothing half written is left beside the files.
