@@ -54,7 +54,9 @@ int main(int argc, char **argv)
         return CommandRunner::finalStatus(0);
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
+        // As the parser's own showVersion() prints it, but through the checked output.
+        Console::out() << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        return CommandRunner::finalStatus(0);
     }
 
     const QStringList arguments = parser.positionalArguments();

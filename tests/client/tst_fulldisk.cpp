@@ -441,6 +441,7 @@ void FullDiskTest::standardOutputToFullDevice_data()
     QTest::newRow("help") << QStringList{QStringLiteral("help")};
     QTest::newRow("help of a command") << QStringList{QStringLiteral("help"), QStringLiteral("list")};
     QTest::newRow("program help") << QStringList{QStringLiteral("--help")};
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")};
     QTest::newRow("shell") << QStringList{QStringLiteral("shell")};
 }
 
