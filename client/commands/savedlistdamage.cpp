@@ -20,6 +20,8 @@ QString reason(SavedLists::Problem problem)
         return i18nc("@info:shell reason a line of a saved list cannot be read", "its ID is out of range");
     case SavedLists::Problem::BrokenEncoding:
         return i18nc("@info:shell reason a line of a saved list cannot be read", "its percent-encoding is broken");
+    case SavedLists::Problem::ReadFailed:
+        return i18nc("@info:shell reason a line of a saved list cannot be read", "the file cannot be read from there on");
     }
     return QString();
 }

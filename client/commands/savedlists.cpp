@@ -38,6 +38,11 @@ Contents<Entries> readLines(QIODevice *device, Take take)
     while (!device->atEnd()) {
         QByteArray bytes = device->readLine();
         ++number;
+        // Every line has a byte, so nothing read before the end is a failure of the device.
+        if (bytes.isEmpty() && !device->atEnd()) {
+            contents.unreadableLines.append({number, Problem::ReadFailed});
+            break;
+        }
         if (bytes.endsWith('\n')) {
             bytes.chop(1);
         }

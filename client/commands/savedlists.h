@@ -38,6 +38,8 @@ enum class Problem {
     IdOutOfRange,
     // A "%" is not followed by two hex digits, or the bytes it stands for are not UTF-8.
     BrokenEncoding,
+    // The file could not be read from there on.
+    ReadFailed,
 };
 
 struct UnreadableLine {

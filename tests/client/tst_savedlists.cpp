@@ -30,11 +30,47 @@ QStringList described(const QList<SavedLists::UnreadableLine> &lines)
         const char *problem = line.problem == Problem::NotText ? "not text"
             : line.problem == Problem::NotAnEntry              ? "not an entry"
             : line.problem == Problem::IdOutOfRange            ? "ID out of range"
-                                                               : "broken encoding";
+            : line.problem == Problem::BrokenEncoding          ? "broken encoding"
+                                                               : "read failed";
         texts.append(QStringLiteral("%1 %2").arg(line.number).arg(QLatin1String(problem)));
     }
     return texts;
 }
+
+// A file whose bytes cannot be read past `readable`, as on a failing disk.
+class FailingFile : public QIODevice
+{
+public:
+    FailingFile(const QByteArray &bytes, qint64 readable)
+        : m_bytes(bytes)
+        , m_readable(readable)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override
+    {
+        return m_bytes.size();
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (pos() >= m_readable) {
+            return -1;
+        }
+        const qint64 size = std::min(maxSize, m_readable - pos());
+        std::copy_n(m_bytes.constData() + pos(), size, data);
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override
+    {
+        return -1;
+    }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_readable;
+};
 
 template<typename Entries>
 void compareDamage(const SavedLists::Contents<Entries> &contents, const QStringList &lines, bool empty)
@@ -56,6 +92,7 @@ private Q_SLOTS:
     void listsWrittenBeforeKeepTheirNames();
     void unreadableLines_data();
     void unreadableLines();
+    void failingFile();
 };
 
 void SavedListsTest::encodeName_data()
@@ -157,6 +194,16 @@ void SavedListsTest::unreadableLines()
     } else {
         compareDamage(readFrom(content, SavedLists::readTags), lines, empty);
     }
+}
+
+// A file that fails part way is not a list cut short there: the reader says so, and stops.
+void SavedListsTest::failingFile()
+{
+    const QByteArray bytes = formatLine + "1  /a\n2  /b\n3  /c\n";
+    FailingFile file(bytes, formatLine.size() + 6);
+    const auto folders = SavedLists::readFolders(&file);
+    QCOMPARE(described(folders.unreadableLines), QStringList{QStringLiteral("3 read failed")});
+    QCOMPARE(folders.entries, (SavedLists::Folders{{1, QStringLiteral("/a")}}));
 }
 
 QTEST_GUILESS_MAIN(SavedListsTest)
