@@ -230,6 +230,14 @@ void AbstractCommand::reportUsageError(const QString &message)
     }
 }
 
+void AbstractCommand::failWith(const QStringList &messages)
+{
+    for (const QString &message : messages) {
+        Q_EMIT error(message);
+    }
+    Q_EMIT finished(Failed);
+}
+
 bool AbstractCommand::jobSucceeded(VJob *job, const QString &message)
 {
     if (job->error() == VJob::NoError) {

@@ -69,6 +69,8 @@ protected:
     // `message` as a usage error and returns false.
     bool requireArgs(const QStringList &arguments, int minimum, const QString &message);
     void reportUsageError(const QString &message);
+    // Reports each of `messages` as an error and finishes the command with Failed.
+    void failWith(const QStringList &messages);
     // Returns true when `job` succeeded. Otherwise reports `message` (or the job's own error
     // text when `message` is empty), moves on to the next queued argument and returns false.
     bool jobSucceeded(VJob *job, const QString &message = QString());

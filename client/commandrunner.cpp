@@ -88,7 +88,7 @@ void CommandRunner::handleHelp(const QStringList &arguments)
         command->parseArguments(arguments, true);
     }
     if (!ProcessFlags::isInteractive) {
-        std::exit(0);
+        std::exit(finalStatus(0));
     }
 }
 
@@ -142,7 +142,17 @@ void CommandRunner::printCommandList(bool toStandardOutput)
     }
 
     if (!ProcessFlags::isInteractive) {
-        std::exit(toStandardOutput ? 0 : 1);
+        std::exit(finalStatus(toStandardOutput ? 0 : 1));
     }
     stream << Qt::endl;
+}
+
+int CommandRunner::finalStatus(int status)
+{
+    const QString failure = Console::outputFailure();
+    if (failure.isEmpty()) {
+        return status;
+    }
+    Reporter::error(i18nc("@info:shell %1 is the system's reason", "Cannot write to standard output: %1", failure));
+    return status == 0 ? AbstractCommand::Failed : status;
 }

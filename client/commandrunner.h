@@ -34,6 +34,10 @@ public:
     // Writes the list of commands to standard output or standard error; outside the shell
     // the process then ends, with status 0 or 1 respectively.
     static void printCommandList(bool toStandardOutput);
+    // Returns the status the process ends with when its run ends with `status`: 2, after
+    // reporting why, when standard output did not take everything written to it (a full
+    // disk under a redirection), for then the output is cut short.
+    static int finalStatus(int status);
 
 public Q_SLOTS:
     void onCommandFinished(AbstractCommand::Error exitCode);

@@ -51,20 +51,19 @@ int main(int argc, char **argv)
                                 "See '%1 help' for available commands.\nSee '%1 help command' for information on a specific command.",
                                 QCoreApplication::applicationName())
                        << Qt::endl;
-        return 0;
+        return CommandRunner::finalStatus(0);
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
+        // As the parser's own showVersion() prints it, but through the checked output.
+        Console::out() << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        return CommandRunner::finalStatus(0);
     }
 
     const QStringList arguments = parser.positionalArguments();
     CommandRunner runner(arguments);
     if (runner.launch()) {
         ProcessFlags::eventLoopRunning = true;
-        const int status = QCoreApplication::exec();
-        Console::out().flush();
-        return status;
+        return CommandRunner::finalStatus(QCoreApplication::exec());
     }
-    Console::out().flush();
-    return runner.exitCode();
+    return CommandRunner::finalStatus(runner.exitCode());
 }

@@ -2,6 +2,7 @@
 // `--restore` read back, as a user may have edited it or a crash may have cut it short.
 
 #include "fuzzsupport.h"
+#include "savedlistsupport.h"
 
 #include <savedlists.h>
 
@@ -18,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray bytes = FuzzSupport::bytes(data, size);
     QBuffer list(&bytes);
     list.open(QIODevice::ReadOnly | QIODevice::Text);
-    const SavedLists::Attributes attributes = SavedLists::readAttributes(&list);
+    const SavedLists::Contents<SavedLists::Attributes> read = SavedLists::readAttributes(&list);
+    FuzzSupport::requireLinesNamedInOrder(read, bytes);
+    const SavedLists::Attributes &attributes = read.entries;
     for (auto attribute = attributes.values.cbegin(); attribute != attributes.values.cend(); ++attribute) {
         FuzzSupport::require(!attribute.key().second.isEmpty(), "each saved attribute has a type");
         FuzzSupport::require(attribute.key().second != SavedLists::Attributes::pathType, "a path is no attribute");

@@ -2,6 +2,7 @@
 // may have edited it or a crash may have cut it short.
 
 #include "fuzzsupport.h"
+#include "savedlistsupport.h"
 
 #include <savedlists.h>
 
@@ -18,9 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray bytes = FuzzSupport::bytes(data, size);
     QBuffer list(&bytes);
     list.open(QIODevice::ReadOnly | QIODevice::Text);
-    const QMap<quint64, QString> paths = SavedLists::readFolders(&list);
-    for (const QString &path : paths) {
-        FuzzSupport::require(!path.isEmpty(), "each saved folder has a path");
+    const SavedLists::Contents<SavedLists::Folders> read = SavedLists::readFolders(&list);
+    FuzzSupport::requireLinesNamedInOrder(read, bytes);
+
+    // What was read, written again as a backup writes it, reads back the same.
+    QByteArray written = QByteArray(SavedLists::formatLine) + '\n';
+    for (auto entry = read.entries.cbegin(); entry != read.entries.cend(); ++entry) {
+        FuzzSupport::require(!entry->isEmpty(), "each saved folder has a path");
+        written += SavedLists::folderLine(qint64(entry.key()), *entry).toUtf8() + '\n';
     }
+    QBuffer again(&written);
+    again.open(QIODevice::ReadOnly | QIODevice::Text);
+    const SavedLists::Contents<SavedLists::Folders> reread = SavedLists::readFolders(&again);
+    FuzzSupport::require(reread.isWhole() && reread.entries == read.entries, "every path comes back as it was saved");
     return 0;
 }

@@ -2,6 +2,7 @@
 // edited it or a crash may have cut it short.
 
 #include "fuzzsupport.h"
+#include "savedlistsupport.h"
 
 #include <savedlists.h>
 
@@ -18,9 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray bytes = FuzzSupport::bytes(data, size);
     QBuffer list(&bytes);
     list.open(QIODevice::ReadOnly | QIODevice::Text);
-    const QMap<quint32, QString> names = SavedLists::readTags(&list);
-    for (const QString &name : names) {
-        FuzzSupport::require(!name.isEmpty(), "each saved tag has a name");
+    const SavedLists::Contents<SavedLists::Tags> read = SavedLists::readTags(&list);
+    FuzzSupport::requireLinesNamedInOrder(read, bytes);
+
+    // What was read, written again as a backup writes it, reads back the same.
+    QByteArray written = QByteArray(SavedLists::formatLine) + '\n';
+    for (auto entry = read.entries.cbegin(); entry != read.entries.cend(); ++entry) {
+        FuzzSupport::require(!entry->isEmpty(), "each saved tag has a name");
+        written += SavedLists::tagLine(entry.key(), QStringLiteral("corvane://?tag=%1").arg(entry.key()), *entry).toUtf8() + '\n';
     }
+    QBuffer again(&written);
+    again.open(QIODevice::ReadOnly | QIODevice::Text);
+    const SavedLists::Contents<SavedLists::Tags> reread = SavedLists::readTags(&again);
+    FuzzSupport::require(reread.isWhole() && reread.entries == read.entries, "every name comes back as it was saved");
     return 0;
 }

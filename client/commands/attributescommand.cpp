@@ -7,6 +7,7 @@
 #include "console.h"
 #include "modeoptions.h"
 #include "reporter.h"
+#include "savedlistdamage.h"
 #include "savedlists.h"
 
 #include <collectionjobs.h>
@@ -358,6 +359,8 @@ void AttributesCommand::onCollectionsListed()
     Reporter::progress(i18nc("@info:shell", "Saving collection attributes to '%1'", fileName));
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
+    // Also a store without attributes has a list that is not empty: an empty file is damage.
+    stream << SavedLists::formatLine << '\n';
     int written = 0;
     for (const Corvane::Collection &collection : collections()) {
         const QList<const Corvane::Attribute *> attributes = collection.attributes();
@@ -399,9 +402,15 @@ void AttributesCommand::readSavedAttributes()
 
     qCDebug(CORVANECLIENT_LOG) << "read from" << fileName;
     Reporter::progress(i18nc("@info:shell", "Reading saved attributes from '%1'", fileName));
-    SavedLists::Attributes saved = SavedLists::readAttributes(&file);
-    m_savedPaths = std::move(saved.paths);
-    m_savedAttributes = std::move(saved.values);
+    // A list of which a line cannot be read would have a restore write back only part of
+    // what was saved, or values under the wrong collection.
+    SavedLists::Contents<SavedLists::Attributes> saved = SavedLists::readAttributes(&file);
+    if (!saved.isWhole()) {
+        failWith(SavedListDamage::messages(fileName, saved) << i18nc("@info:shell", "Cannot read saved attributes from '%1'", fileName));
+        return;
+    }
+    m_savedPaths = std::move(saved.entries.paths);
+    m_savedAttributes = std::move(saved.entries.values);
     qCDebug(CORVANECLIENT_LOG) << "read" << m_savedPaths.size() << "collections with attributes," << m_savedAttributes.size() << "saved attributes";
     Reporter::info(i18nc("@info:shell", "Read attributes for %1 collections", m_savedPaths.size()));
     startChecking();

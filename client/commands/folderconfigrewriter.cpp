@@ -136,9 +136,10 @@ QList<ChangeDataPattern> FolderConfigRewriter::patternsFor(const QString &file) 
     return {};
 }
 
-FolderConfigRewriter::Totals FolderConfigRewriter::writeNewCopies(const QStringList &files,
-                                         const QMap<quint64, quint64> &changedIds,
-                                         const QMap<quint64, QString> &savedPaths) const
+std::optional<FolderConfigRewriter::Totals> FolderConfigRewriter::writeNewCopies(const QStringList &files,
+                                                                                const QMap<quint64, quint64> &changedIds,
+                                                                                const QMap<quint64, QString> &savedPaths,
+                                                                                QString *errorText) const
 {
     Totals totals;
     for (const QString &file : files) {
@@ -231,7 +232,12 @@ FolderConfigRewriter::Totals FolderConfigRewriter::writeNewCopies(const QStringL
             }
         }
         Reporter::info(i18nc("@info:shell", "%1 settings values were changed", totals.changedValues));
-        newCopy.sync();
+        // A copy that is not written whole is no copy: a restore finds none, or an older one
+        // that the check has made stale, and refuses.
+        if (!newCopy.sync()) {
+            *errorText = i18nc("@info:shell %2 is the system's reason", "Cannot write new configuration file '%1': %2", newCopyName(file), newCopy.syncError());
+            return std::nullopt;
+        }
     }
     return totals;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Where a PIM application keeps a collection ID in its configuration: a group, and either a
 // key whose value holds the ID, or (with no key) the group's own name.
 struct ChangeDataPattern {
@@ -42,8 +44,12 @@ public:
 
     // Writes the new copy of each of `files`, with the old IDs of `changedIds` (old to new;
     // 0 for a folder that is gone) replaced, and reports each change. Returns the totals over
-    // all files.
-    Totals writeNewCopies(const QStringList &files, const QMap<quint64, quint64> &changedIds, const QMap<quint64, QString> &savedPaths) const;
+    // all files, or nothing with `errorText` set when a copy cannot be written: the files after
+    // it are left alone.
+    std::optional<Totals> writeNewCopies(const QStringList &files,
+                                         const QMap<quint64, quint64> &changedIds,
+                                         const QMap<quint64, QString> &savedPaths,
+                                         QString *errorText) const;
 
     // Returns the name of the new copy of `file`, in the same directory.
     static QString newCopyName(const QString &file);

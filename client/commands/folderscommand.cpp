@@ -5,6 +5,7 @@
 #include "folderconfigrewriter.h"
 #include "modeoptions.h"
 #include "reporter.h"
+#include "savedlistdamage.h"
 #include "savedlists.h"
 
 #include <servermanager.h>
@@ -53,29 +54,30 @@ void waitFor(int milliseconds)
 
 // Replaces `target` with the contents of `source` in one step: the new contents go to a
 // temporary file beside the target, which is renamed over it only once complete, so that a
-// failure at any point leaves the old file whole.
-bool replaceWithCopy(const QString &source, const QString &target)
+// failure at any point leaves the old file whole. Returns the system's reason when it fails,
+// or an empty string.
+QString replaceWithCopy(const QString &source, const QString &target)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly)) {
-        return false;
+        return input.errorString();
     }
     QSaveFile output(target);
     if (!output.open(QIODevice::WriteOnly)) {
-        return false;
+        return output.errorString();
     }
     while (!input.atEnd()) {
         const QByteArray chunk = input.read(64 * 1024);
         if (chunk.isEmpty() && input.error() != QFile::NoError) {
             output.cancelWriting();
-            break;
+            return input.errorString();
         }
         if (output.write(chunk) != chunk.size()) {
             output.cancelWriting();
-            break;
+            return output.errorString();
         }
     }
-    return VSaveFile::commit(output);
+    return VSaveFile::commit(output) ? QString() : output.errorString();
 }
 }
 
@@ -152,7 +154,14 @@ bool FoldersCommand::readSavedFolders()
     }
     qCDebug(CORVANECLIENT_LOG) << "check from" << fileName;
     Reporter::progress(i18nc("@info:shell", "Reading saved folder paths from '%1'", fileName));
-    m_savedPaths = SavedLists::readFolders(&file);
+    // A list of which a line cannot be read would have the check rewrite the configuration
+    // by what the list does not say.
+    SavedLists::Contents<SavedLists::Folders> saved = SavedLists::readFolders(&file);
+    if (!saved.isWhole()) {
+        failWith(SavedListDamage::messages(fileName, saved) << i18nc("@info:shell", "Cannot read saved list from '%1'", fileName));
+        return false;
+    }
+    m_savedPaths = std::move(saved.entries);
     Reporter::info(i18nc("@info:shell", "Read %1 saved collection paths", m_savedPaths.size()));
     return true;
 }
@@ -188,10 +197,10 @@ bool FoldersCommand::writeFolderList(const QString &fileName, const VLocalizedSt
     Reporter::progress(i18nc("@info:shell", "Saving folder paths to '%1'", path));
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
+    stream << SavedLists::formatLine << '\n';
     const QMap<Corvane::Collection::Id, QString> &paths = collectionPaths();
     for (auto entry = paths.cbegin(); entry != paths.cend(); ++entry) {
-        // An ID longer than its column is kept whole; the two spaces always follow.
-        stream << QString::number(entry.key()).leftJustified(15) << QLatin1String("  ") << entry.value() << '\n';
+        stream << SavedLists::folderLine(entry.key(), entry.value()) << '\n';
     }
     stream.flush();
     // A list that did not reach the disk whole must not pass for one.
@@ -257,12 +266,18 @@ void FoldersCommand::checkConfigFiles()
     // The copies written next must be newer than the current list, also where the file
     // system keeps modification times in whole seconds.
     waitFor(1000);
-    const FolderConfigRewriter::Totals totals = m_rewriter->writeNewCopies(files, m_changedIds, m_savedPaths);
-    if (totals.groupRenames + totals.changedValues > 0) {
+    QString errorText;
+    const std::optional<FolderConfigRewriter::Totals> totals = m_rewriter->writeNewCopies(files, m_changedIds, m_savedPaths, &errorText);
+    if (!totals) {
+        Q_EMIT error(errorText);
+        Q_EMIT finished(Failed);
+        return;
+    }
+    if (totals->groupRenames + totals->changedValues > 0) {
         Reporter::notice(i18nc("@info:shell",
                                "Configuration changes are required (%1 group renames and %2 settings changes)",
-                               totals.groupRenames,
-                               totals.changedValues));
+                               totals->groupRenames,
+                               totals->changedValues));
         Reporter::instruction(i18nc("@info:shell",
                                     "Quit all running PIM applications and stop the Corvane server, then<nl/>execute the command:<nl/><bcode>  %1 %2 "
                                     "--restore</bcode><nl/>to implement the changes.",
@@ -289,7 +304,13 @@ void FoldersCommand::restore()
         Q_EMIT finished(Failed);
         return;
     }
-    replaceConfigFiles(configFiles);
+    // A file that kept its old IDs no longer matches the store: that is no finished restore.
+    const int notReplaced = replaceConfigFiles(configFiles);
+    if (notReplaced > 0) {
+        Q_EMIT error(i18nc("@info:shell", "Restore incomplete: %1 of %2 configuration files were not replaced", notReplaced, configFiles.size()));
+        Q_EMIT finished(Failed);
+        return;
+    }
     Reporter::success(i18nc("@info:shell", "Restore finished"));
     Q_EMIT finished(Ok);
 }
@@ -355,8 +376,9 @@ bool FoldersCommand::stopServer()
     return true;
 }
 
-void FoldersCommand::replaceConfigFiles(const QStringList &configFiles)
+int FoldersCommand::replaceConfigFiles(const QStringList &configFiles)
 {
+    int notReplaced = 0;
     Reporter::progress(i18nc("@info:shell", "Updating %1 configuration files in '%2'", configFiles.size(), QDir::currentPath()));
     for (const QString &file : configFiles) {
         const QString newCopy = FolderConfigRewriter::newCopyName(file);
@@ -371,12 +393,15 @@ void FoldersCommand::replaceConfigFiles(const QStringList &configFiles)
         if (dryRun) {
             continue;
         }
-        if (!replaceWithCopy(newCopy, file)) {
-            Reporter::warning(i18nc("@info:shell", "Cannot copy new '%2' to '%1'", file, newCopy));
+        const QString failure = replaceWithCopy(newCopy, file);
+        if (!failure.isEmpty()) {
+            Q_EMIT error(i18nc("@info:shell %3 is the system's reason", "Cannot copy new '%2' to '%1': %3", file, newCopy, failure));
+            ++notReplaced;
             continue;
         }
         if (!QFile::remove(newCopy)) {
             Reporter::warning(i18nc("@info:shell", "Cannot remove copied file '%1'", newCopy));
         }
     }
+    return notReplaced;
 }

@@ -53,7 +53,9 @@ private:
     bool restoreFilesReady(const QStringList &configFiles);
     // Returns false, after reporting it, when the server is still running after the bound.
     bool stopServer();
-    void replaceConfigFiles(const QStringList &configFiles);
+    // Puts the new copies in place. Returns how many files could not be replaced, each
+    // reported.
+    int replaceConfigFiles(const QStringList &configFiles);
 
     Mode m_mode = Backup;
     QMap<quint64, QString> m_savedPaths;

@@ -12,8 +12,6 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include <cstdio>
-
 namespace {
 [[maybe_unused]] const bool registered =
     registerCommand(QStringLiteral("show"), vli18nc("info:shell", "Show the raw payload of an item"), &makeCommand<ShowCommand>);
@@ -27,16 +25,6 @@ QString textUpToFirstZero(const QByteArray &payload)
 {
     const qsizetype end = payload.indexOf('\0');
     return QString::fromUtf8(end < 0 ? payload : payload.first(end));
-}
-
-// Our own behaviour: the stored bytes go out whole, zero bytes included, so that a payload
-// redirected into a file comes back exactly as stored instead of silently cut short. They
-// bypass the text stream, which is flushed first so that nothing is reordered.
-void writeBytes(const QByteArray &bytes)
-{
-    Console::out().flush();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
 }
 
 // Writes a mail's header block and the decoded text of its main body part. Returns false when
@@ -133,7 +121,9 @@ void ShowCommand::writePayload(const Corvane::Item &item)
 {
     const QByteArray payload = item.payloadData();
     if (m_raw) {
-        writeBytes(payload);
+        // The stored bytes go out whole, zero bytes included, so that a payload redirected
+        // into a file comes back exactly as stored instead of silently cut short.
+        Console::writeRaw(payload);
         return;
     }
     if (item.mimeType() == mailMimeType && writeMail(payload)) {

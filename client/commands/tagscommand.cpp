@@ -5,6 +5,7 @@
 #include "console.h"
 #include "modeoptions.h"
 #include "reporter.h"
+#include "savedlistdamage.h"
 #include "savedlists.h"
 
 #include <tagjobs.h>
@@ -17,7 +18,6 @@
 #include <vsavefile.h>
 #include <QStringConverter>
 #include <QTextStream>
-#include <QVariant>
 
 namespace {
 [[maybe_unused]] const bool registered =
@@ -34,10 +34,6 @@ const QLatin1String idOption("id");
 const QLatin1String retainOption("retain");
 
 const QString savedTagsFile = QStringLiteral("savedtags.dat");
-
-// The ID sequencing state, carried from one job to the next.
-const char requestedProperty[] = "requested";
-const char tooHighProperty[] = "toohigh";
 
 const QLatin1String separator("  ");
 
@@ -180,9 +176,6 @@ void TagsCommand::start()
             return;
         }
         if (!readSavedTags(path)) {
-            Q_EMIT error(i18nc("@info:shell", "Cannot read saved tags from '%1'", path));
-            Q_EMIT error(i18nc("@info:shell", "Run '%1 %2 --backup' first", QCoreApplication::applicationName(), name()));
-            Q_EMIT finished(Failed);
             return;
         }
         if (m_savedTags.isEmpty()) {
@@ -196,18 +189,27 @@ void TagsCommand::start()
     connect(job, &VJob::result, this, &TagsCommand::onTagsFetched);
 }
 
-// Reads the saved tags file. A line that does not have the form of a saved tag is skipped:
-// the file may have been edited or cut short, and what can be read is still restored.
+// Reads the saved tags file, or reports why it cannot and finishes the command. A list of
+// which a line cannot be read restores nothing: whatever that line held would be missing, or
+// another tag would end up under its ID.
 bool TagsCommand::readSavedTags(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Q_EMIT error(i18nc("@info:shell", "Cannot read saved tags from '%1'", path));
+        Q_EMIT error(i18nc("@info:shell", "Run '%1 %2 --backup' first", QCoreApplication::applicationName(), name()));
+        Q_EMIT finished(Failed);
         return false;
     }
     qCDebug(CORVANECLIENT_LOG) << "read from" << path;
     Reporter::progress(i18nc("@info:shell", "Reading saved tags from '%1'", path));
 
-    m_savedTags = SavedLists::readTags(&file);
+    SavedLists::Contents<SavedLists::Tags> saved = SavedLists::readTags(&file);
+    if (!saved.isWhole()) {
+        failWith(SavedListDamage::messages(path, saved) << i18nc("@info:shell", "Cannot read saved tags from '%1'", path));
+        return false;
+    }
+    m_savedTags = std::move(saved.entries);
     Reporter::info(i18nc("@info:shell", "Read %1 saved tags", m_savedTags.size()));
     return true;
 }
@@ -279,9 +281,9 @@ void TagsCommand::backupTags()
     if (saved) {
         QTextStream stream(&file);
         stream.setEncoding(QStringConverter::Utf8);
+        stream << SavedLists::formatLine << '\n';
         for (const Corvane::Tag &tag : std::as_const(m_fetchedTags)) {
-            // The last field runs to the end of the line: no padding after the name.
-            stream << cell(QString::number(tag.id()), 8) << cell(urlText(tag), 20) << tag.name() << '\n';
+            stream << SavedLists::tagLine(tag.id(), urlText(tag), tag.name()) << '\n';
         }
         stream.flush();
         saved = stream.status() == QTextStream::Ok && VSaveFile::commit(file);
@@ -306,16 +308,31 @@ void TagsCommand::restoreTags()
     beginQueue("addNextTag");
 }
 
+quint32 TagsCommand::wantedId() const
+{
+    return m_mode == RestoreMode ? unsignedNumber(currentArgument).value_or(0) : m_requestedId;
+}
+
+QString TagsCommand::wantedName() const
+{
+    return m_mode == RestoreMode ? m_savedTags.value(wantedId()) : currentArgument;
+}
+
 void TagsCommand::addNextTag()
 {
-    quint32 wantedId = m_requestedId;
-    QString tagName = currentArgument;
-    if (m_mode == RestoreMode) {
-        wantedId = unsignedNumber(currentArgument).value_or(0);
-        tagName = m_savedTags.value(wantedId);
-    }
+    const quint32 wantedId = this->wantedId();
+    const QString tagName = wantedName();
     qCDebug(CORVANECLIENT_LOG) << "create tag" << tagName << "wanted ID" << wantedId;
 
+    // What an earlier restore that was interrupted has done is done.
+    const Corvane::Tag restored = findTag(m_fetchedTags, [&](const Corvane::Tag &tag) {
+        return tag.name() == tagName && tag.id() == wantedId;
+    });
+    if (m_mode == RestoreMode && restored.isValid()) {
+        Reporter::info(i18nc("@info:shell", "Tag '%1' ID %2 is restored already", tagName, wantedId));
+        nextQueued();
+        return;
+    }
     const Corvane::Tag existing = findTag(m_fetchedTags, [&](const Corvane::Tag &tag) {
         return tag.name() == tagName || (wantedId != 0 && tag.id() == wantedId);
     });
@@ -326,64 +343,60 @@ void TagsCommand::addNextTag()
     }
 
     Corvane::Tag tag(tagName);
-    if (wantedId != 0) {
-        tag.setId(wantedId);
+    if (wantedId == 0) {
+        auto *job = new Corvane::TagCreateJob(tag, this);
+        connect(job, &VJob::result, this, &TagsCommand::onTagAdded);
+        return;
     }
-    auto *job = new Corvane::TagCreateJob(tag, this);
-    if (wantedId != 0) {
-        job->setProperty(requestedProperty, wantedId);
+    tag.setId(wantedId);
+    auto *job = new Corvane::TagCreateWithIdJob(tag, this);
+    if (m_retain) {
+        job->setSkippedIdsKept(QCoreApplication::applicationName() + QLatin1Char('-'));
     }
-    connect(job, &VJob::result, this, &TagsCommand::onTagAdded);
+    connect(job, &VJob::result, this, &TagsCommand::onTagAddedWithId);
 }
 
-// The store gives every new tag the next ID of its sequence, whatever the tag asks for. A
-// wanted ID is reached by creating tags until the sequence arrives there, each one removed
-// (or, with retain, kept under a name of its own) on the way.
 void TagsCommand::onTagAdded(VJob *job)
 {
     if (!jobSucceeded(job)) {
         return;
     }
     const Corvane::Tag created = static_cast<Corvane::TagCreateJob *>(job)->tag();
-    const quint32 requested = job->property(requestedProperty).toUInt();
-
     if (!created.isValid()) {
-        if (requested != 0) {
-            Q_EMIT error(i18nc("@info:shell", "Failed to add tag '%1' ID %2", currentArgument, requested));
-        } else {
-            Q_EMIT error(i18nc("@info:shell", "Failed to add tag '%1'", currentArgument));
-        }
+        Q_EMIT error(i18nc("@info:shell", "Failed to add tag '%1'", currentArgument));
         nextQueued();
         return;
     }
-
-    if (requested == 0 || created.id() == requested) {
-        reportTag(created, i18nc("@info:shell", "Added tag '%1' ID %2", created.name(), created.id()));
-        nextQueued();
-        return;
-    }
-
-    const bool tooHigh = created.id() > requested;
-    if (tooHigh) {
-        Reporter::error(i18nc("@info:shell", "Cannot create a tag with ID %1, sequence already at ID %2", requested, created.id()));
-    }
-    discardUnwantedTag(created, requested, tooHigh);
+    reportAdded(created);
 }
 
-void TagsCommand::discardUnwantedTag(Corvane::Tag tag, quint32 requested, bool tooHigh)
+// The store moves its tag sequence to the wanted ID in the same transaction that creates the
+// tag, so an interrupted run never leaves a tag under another tag's ID.
+void TagsCommand::onTagAddedWithId(VJob *job)
 {
-    Corvane::Job *job = nullptr;
-    if (m_retain) {
-        qCDebug(CORVANECLIENT_LOG) << (tooHigh ? "rename unwanted tag" : "rename temp tag") << tag.id();
-        tag.setName(QCoreApplication::applicationName() + QLatin1Char('-') + QString::number(tag.id()));
-        job = new Corvane::TagModifyJob(tag, this);
-    } else {
-        qCDebug(CORVANECLIENT_LOG) << (tooHigh ? "delete unwanted tag" : "delete temp tag") << tag.id();
-        job = new Corvane::TagDeleteJob(tag, this);
+    if (!jobSucceeded(job)) {
+        return;
     }
-    job->setProperty(requestedProperty, requested);
-    job->setProperty(tooHighProperty, tooHigh);
-    connect(job, &VJob::result, this, &TagsCommand::onTagDeleted);
+    const auto *createJob = static_cast<Corvane::TagCreateWithIdJob *>(job);
+    const Corvane::Tag created = createJob->tag();
+    if (created.isValid()) {
+        reportAdded(created);
+        return;
+    }
+    qCDebug(CORVANECLIENT_LOG) << "sequence already at" << createJob->nextId();
+    Reporter::error(i18nc("@info:shell", "Cannot create a tag with ID %1, sequence already at ID %2", wantedId(), createJob->nextId()));
+    Reporter::warning(i18nc("@info:shell", "Tag could not be created with the requested ID"));
+    if (m_mode == RestoreMode) {
+        nextQueued();
+    } else {
+        Q_EMIT finished(Failed);
+    }
+}
+
+void TagsCommand::reportAdded(const Corvane::Tag &tag)
+{
+    reportTag(tag, i18nc("@info:shell", "Added tag '%1' ID %2", tag.name(), tag.id()));
+    nextQueued();
 }
 
 void TagsCommand::onTagDeleted(VJob *job)
@@ -391,24 +404,6 @@ void TagsCommand::onTagDeleted(VJob *job)
     if (!jobSucceeded(job)) {
         return;
     }
-    const quint32 requested = job->property(requestedProperty).toUInt();
-    if (requested != 0) {
-        const bool tooHigh = job->property(tooHighProperty).toBool();
-        qCDebug(CORVANECLIENT_LOG) << "requested" << requested << "toohigh?" << tooHigh;
-        if (!tooHigh) {
-            // One more number of the sequence used up: try again for the same tag.
-            addNextTag();
-            return;
-        }
-        Reporter::warning(i18nc("@info:shell", "Tag could not be created with the requested ID"));
-        if (m_mode == RestoreMode) {
-            nextQueued();
-        } else {
-            Q_EMIT finished(Failed);
-        }
-        return;
-    }
-
     const Corvane::TagList deleted = static_cast<Corvane::TagDeleteJob *>(job)->tags();
     if (!deleted.isEmpty()) {
         const Corvane::Tag &tag = deleted.first();

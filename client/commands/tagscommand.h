@@ -24,6 +24,7 @@ public Q_SLOTS:
 private Q_SLOTS:
     void onTagsFetched(VJob *job);
     void onTagAdded(VJob *job);
+    void onTagAddedWithId(VJob *job);
     void onTagDeleted(VJob *job);
     void addNextTag();
     void deleteNextTag();
@@ -41,14 +42,20 @@ private:
         RestoreMode,
     };
 
+    // Returns false, after reporting why and finishing the command, when the saved list
+    // cannot be read whole.
     bool readSavedTags(const QString &path);
     void listTags();
     void backupTags();
     void restoreTags();
+    // The ID (0 when the store chooses) and the name of the tag that the current argument
+    // adds.
+    quint32 wantedId() const;
+    QString wantedName() const;
     // Reports a tag that was added or deleted in the form the output options ask for.
     void reportTag(const Corvane::Tag &tag, const QString &successMessage);
-    // Renames (with retain) or deletes a tag the ID sequencing created on the way.
-    void discardUnwantedTag(Corvane::Tag tag, quint32 requested, bool tooHigh);
+    // Reports an added tag and goes on with the next.
+    void reportAdded(const Corvane::Tag &tag);
 
     bool m_brief = false;
     bool m_urls = false;

@@ -58,6 +58,41 @@ void TagCreateJob::doStart()
     finish(status);
 }
 
+TagCreateWithIdJob::TagCreateWithIdJob(const Tag &tag, QObject *parent)
+    : Job(parent)
+    , m_tag(tag)
+{
+}
+
+TagCreateWithIdJob::~TagCreateWithIdJob() = default;
+
+void TagCreateWithIdJob::setSkippedIdsKept(const QString &prefix)
+{
+    m_skippedNamePrefix = prefix;
+}
+
+Tag TagCreateWithIdJob::tag() const
+{
+    return m_tag;
+}
+
+Tag::Id TagCreateWithIdJob::nextId() const
+{
+    return m_nextId;
+}
+
+void TagCreateWithIdJob::doStart()
+{
+    std::optional<Tag> created;
+    const Internal::Status status = runInTransaction(Session::Write, [this, &created](Session &session) {
+        created = TagStore(session).createWithId(m_tag.name(), m_tag.id(), m_skippedNamePrefix, &m_nextId);
+    });
+    // Nothing created without a failure: the sequence had passed the ID, and the
+    // transaction that only looked has ended without a change.
+    m_tag = status.isOk() && created ? *created : Tag();
+    finish(status);
+}
+
 TagModifyJob::TagModifyJob(const Tag &tag, QObject *parent)
     : Job(parent)
     , m_tag(tag)

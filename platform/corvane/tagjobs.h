@@ -38,6 +38,33 @@ private:
     Tag m_tag;
 };
 
+// Creates a tag under the ID it carries, in one transaction: the tag sequence moves on past that
+// ID at once, however far ahead it lies, and the IDs between are never handed out. When the
+// sequence has passed the ID already, nothing changes: the job succeeds, tag() stays invalid
+// and nextId() gives the ID the sequence hands out next.
+class TagCreateWithIdJob : public Job
+{
+    Q_OBJECT
+public:
+    explicit TagCreateWithIdJob(const Tag &tag, QObject *parent = nullptr);
+    ~TagCreateWithIdJob() override;
+
+    // Keeps each ID that the sequence skips as a tag of its own, named `prefix` followed by
+    // the ID, in the same transaction.
+    void setSkippedIdsKept(const QString &prefix);
+
+    Tag tag() const;
+    Tag::Id nextId() const;
+
+protected:
+    void doStart() override;
+
+private:
+    Tag m_tag;
+    QString m_skippedNamePrefix;
+    Tag::Id m_nextId = -1;
+};
+
 class TagModifyJob : public Job
 {
     Q_OBJECT

@@ -85,11 +85,19 @@ void ClientHarness::unsetEnvironment(const QString &name)
     m_environment.remove(name);
 }
 
+void ClientHarness::setStandardOutputFile(const QString &path)
+{
+    m_standardOutputFile = path;
+}
+
 std::unique_ptr<QProcess> ClientHarness::start(const QStringList &arguments, const QByteArray &input) const
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(m_environment);
     process->setWorkingDirectory(home());
+    if (!m_standardOutputFile.isEmpty()) {
+        process->setStandardOutputFile(m_standardOutputFile);
+    }
     // Started through env so that the program sees itself as "corvaneclient", as it does
     // when a user runs it from the PATH.
     process->start(QStringLiteral("/usr/bin/env"), QStringList{QStringLiteral("corvaneclient")} + arguments);

@@ -44,6 +44,9 @@ public:
 
     void setEnvironment(const QString &name, const QString &value);
     void unsetEnvironment(const QString &name);
+    // Sends the standard output of the runs from now on to the file `path`, as a shell's
+    // redirection does (an empty path: back to the run's result).
+    void setStandardOutputFile(const QString &path);
 
     ClientRun run(const QStringList &arguments, const QByteArray &input = QByteArray()) const;
     // Starts a run that goes on in the background (a writer alongside other runs, say), with
@@ -54,4 +57,5 @@ private:
     QString m_binary;
     QTemporaryDir m_root;
     QProcessEnvironment m_environment;
+    QString m_standardOutputFile;
 };

@@ -5,7 +5,9 @@
 #include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
+#include "damagedlist.h"
 #include "expectedtext.h"
+#include "filecontents.h"
 #include "guardedcommand.h"
 #include "storefixture.h"
 
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void checkAndRestoreAfterRebuild();
     void specialCollections();
     void missingSavedFile();
+    void savedFileForms_data();
+    void savedFileForms();
     void damagedSavedFile_data();
     void damagedSavedFile();
 };
@@ -312,6 +316,7 @@ void AttributesCommandTest::backupFile()
     QFile file(fixture.savedFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString expected = QStringLiteral(
+        "# corvaneclient saved list, format 2: names percent-encoded\n"
         "{top:8}  =                               /Top%20Level\n"
         "{top:8}  colour                          %23336699\n"
         "{top:8}  ENTITYDISPLAY                   (%22Top%22%20%22folder%22)\n"
@@ -448,7 +453,7 @@ void AttributesCommandTest::missingSavedFile()
     }
 }
 
-void AttributesCommandTest::damagedSavedFile_data()
+void AttributesCommandTest::savedFileForms_data()
 {
     QTest::addColumn<QByteArray>("content");
     // What check reads from it: the number of collections, and the comparison lines.
@@ -472,46 +477,39 @@ void AttributesCommandTest::damagedSavedFile_data()
                    .arg(attributes.size())
                    .arg(attributes.size() == 1 ? QString() : QStringLiteral("s"));
     };
+    const QByteArray formatLine = "# corvaneclient saved list, format 2: names percent-encoded\n";
     const QByteArray good = "{id}  =  /Mail\n{id}  colour  red\n\n";
     const QString red = added({{QStringLiteral("colour"), QStringLiteral("\"red\"")}});
 
-    QTest::newRow("empty file") << QByteArray() << 0 << QStringLiteral("corvaneclient (success): No collection attributes need to be restored\n");
+    QTest::newRow("written now") << formatLine + good << 1 << red;
+    QTest::newRow("written before the format line") << good << 1 << red;
+    QTest::newRow("a store without attributes") << formatLine << 0 << QStringLiteral("corvaneclient (success): No collection attributes need to be restored\n");
+    // A file cut off in a value or a path still has a value or a path: what it names is read.
     QTest::newRow("cut off in the last value") << good + "{id}  label  Po" << 1
                                                << added({{QStringLiteral("colour"), QStringLiteral("\"red\"")},
                                                          {QStringLiteral("label"), QStringLiteral("\"Po\"")}});
-    QTest::newRow("cut off before the value") << good + "{id}  label" << 1 << red;
     QTest::newRow("cut off in the path line") << QByteArray("{id}  =  /Ma") << 1
                                               << QStringLiteral("corvaneclient (warning): Folder 'Ma' had attributes but is no longer present\n"
                                                                 "corvaneclient (success): No collection attributes need to be restored\n");
-    QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe garbage\x00\n", 14) + good + QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10) << 1 << red;
-    QTest::newRow("a very long line") << QByteArray(4 * 1024 * 1024, 'x') + '\n' + good + "{id}  " + QByteArray(1024 * 1024, 'y') + '\n' << 1
-                                      << red;
     QTest::newRow("a very long value") << good + "{id}  long  " + QByteArray(100000, 'z') + '\n' << 1
                                        << added({{QStringLiteral("colour"), QStringLiteral("\"red\"")},
                                                  {QStringLiteral("long"), QLatin1Char('"') + QString(100000, QLatin1Char('z')) + QLatin1Char('"')}});
-    // A value with a percent sign that escapes nothing was not written by a backup.
-    QTest::newRow("broken percent escapes") << good + "{id}  label  %zz\n{id}  note  50%\n{id}  tail  %4\n" << 1 << red;
-    // An attribute saved with an empty value has nothing after its type and is not read back.
-    QTest::newRow("empty value") << good + "{id}  empty  \n" << 1 << red;
-    QTest::newRow("ID too large for a number") << QByteArray("99999999999999999999999  =  /Mail\n99999999999999999999999  colour  red\n") << 1
-                                               << QStringLiteral("corvaneclient (notice): Collection \"/Mail\" changed ID from 0 to {id}\n") + red;
+    // An attribute saved with an empty value has only the padding after its type.
+    QTest::newRow("empty value") << good + "{id}  empty  \n" << 1
+                                 << added({{QStringLiteral("colour"), QStringLiteral("\"red\"")}, {QStringLiteral("empty"), QStringLiteral("(null)")}});
     QTest::newRow("windows line ends") << QByteArray(good).replace("\n", "\r\n") << 1 << red;
 }
 
-// A saved list that was cut off, damaged or written by something else is read as far as its
-// lines make sense; the rest is skipped without a crash.
-void AttributesCommandTest::damagedSavedFile()
+// A saved list is read in any form a backup writes, and cut short only where that leaves a
+// line whole.
+void AttributesCommandTest::savedFileForms()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, collections);
     QFETCH(QString, comparison);
     Fixture fixture;
     const qint64 mail = StoreFixture::createCollection(QStringLiteral("Mail")).id();
-    QVERIFY(QDir().mkpath(QFileInfo(fixture.savedFile()).absolutePath()));
-    QFile file(fixture.savedFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(content).replace("{id}", QByteArray::number(mail)));
-    file.close();
+    QVERIFY(FileContents::write(fixture.savedFile(), QByteArray(content).replace("{id}", QByteArray::number(mail))));
 
     const ClientRun run = fixture.attributes({QStringLiteral("--check")});
     QCOMPARE(run.errText(),
@@ -523,6 +521,51 @@ void AttributesCommandTest::damagedSavedFile()
                  + ExpectedText::fillIn(comparison, {{QStringLiteral("id"), QString::number(mail)}}));
     QCOMPARE(run.status, 0);
     QCOMPARE(storedAttributes(mail), QStringList());
+}
+
+void AttributesCommandTest::damagedSavedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // What the command says about the list before it gives up.
+    QTest::addColumn<QString>("damage");
+
+    using namespace DamagedList;
+    const QByteArray good = "{id}  =  /Mail\n{id}  colour  red\n\n";
+    QTest::newRow("empty file") << QByteArray() << empty();
+    QTest::newRow("cut off before the value") << good + "{id}  label" << line(4, notAnEntry);
+    QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe garbage\x00\n", 14) + good + QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10)
+                                  << line(1, notText) + line(5, notText) + line(6, notAnEntry) + line(7, notAnEntry);
+    QTest::newRow("a very long line") << QByteArray(4 * 1024 * 1024, 'x') + '\n' + good + "{id}  " + QByteArray(1024 * 1024, 'y') + '\n'
+                                      << line(1, notAnEntry) + line(5, notAnEntry);
+    // A value with a percent sign that escapes nothing was not written by a backup.
+    QTest::newRow("broken percent escapes") << good + "{id}  label  %zz\n{id}  note  50%\n{id}  tail  %4\n"
+                                            << line(4, brokenEncoding) + line(5, brokenEncoding) + line(6, brokenEncoding);
+    QTest::newRow("path that is not UTF-8") << QByteArray("{id}  =  /Ma%FFil\n{id}  colour  red\n") << line(1, brokenEncoding);
+    QTest::newRow("path line without a path") << QByteArray("{id}  =      \n{id}  colour  red\n") << line(1, notAnEntry);
+    QTest::newRow("ID too large for a number") << QByteArray("99999999999999999999999  =  /Mail\n99999999999999999999999  colour  red\n")
+                                               << line(1, idOutOfRange) + line(2, idOutOfRange);
+    QTest::newRow("type beyond Latin-1") << good + "{id}  colour\u20ac  red\n" << line(4, notAnEntry);
+}
+
+// A list of which a line cannot be read is not used at all: a restore would write back part
+// of what was saved, or values under another collection. Nothing changes.
+void AttributesCommandTest::damagedSavedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, damage);
+    Fixture fixture;
+    const qint64 mail = StoreFixture::createCollection(QStringLiteral("Mail")).id();
+    QVERIFY(FileContents::write(fixture.savedFile(), QByteArray(content).replace("{id}", QByteArray::number(mail))));
+
+    for (const char *mode : {"--check", "--restore"}) {
+        const ClientRun run = fixture.attributes({QLatin1String(mode)});
+        QCOMPARE(run.errText(),
+                 ExpectedText::fillIn(QStringLiteral("** Reading saved attributes from '{saved}'\n") + damage
+                                          + errorLine(QStringLiteral("Cannot read saved attributes from '{saved}'")),
+                                      {{QStringLiteral("saved"), fixture.savedFile()}}));
+        QCOMPARE(run.status, 2);
+        QCOMPARE(storedAttributes(mail), QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(AttributesCommandTest)

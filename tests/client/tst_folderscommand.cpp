@@ -5,6 +5,7 @@
 #include "builtpath.h"
 #include "clientharness.h"
 #include "commandwords.h"
+#include "damagedlist.h"
 #include "expectedtext.h"
 #include "storefixture.h"
 
@@ -20,6 +21,7 @@
 namespace {
 
 const QString patternsLine = QStringLiteral("corvaneclient (info): Defined 11 change data patterns for 5 config file names\n");
+const QByteArray formatLine = "# corvaneclient saved list, format 2: names percent-encoded\n";
 
 QByteArray readFile(const QString &path)
 {
@@ -97,6 +99,19 @@ const char checkStart[] =
     "corvaneclient (notice): Folder \"/Mail/inbox\" changed ID from 12 to {inbox}\n"
     "corvaneclient (notice): 2 folder IDs have changed\n";
 
+// What a check writes when it reads `count` saved paths and finds each collection under its ID.
+QString checkOfUnchangedIds(int count)
+{
+    return patternsLine
+        + QStringLiteral("** Reading saved folder paths from '{saved}'\n"
+                         "corvaneclient (info): Read %1 saved collection paths\n"
+                         "corvaneclient (info): Found %1 current Corvane collections\n"
+                         "** Saving folder paths to '{current}'\n"
+                         "corvaneclient (info): Saved %1 collection folder paths\n"
+                         "corvaneclient (success): No folder IDs have changed\n")
+              .arg(count);
+}
+
 QString instruction(int renames, int values)
 {
     return QStringLiteral(
@@ -136,6 +151,9 @@ private Q_SLOTS:
     void backupList();
     void checkRightAfterBackup();
     void missingSavedList();
+    void namesWithLineBreaks();
+    void savedListForms_data();
+    void savedListForms();
     void damagedSavedList_data();
     void damagedSavedList();
     void rewriting_data();
@@ -196,7 +214,8 @@ void FoldersCommandTest::backupList()
                                            "corvaneclient (info): Saved 4 collection folder paths\n")));
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromUtf8(readFile(fixture.savedList())),
-             fixture.fill("{mail:15}  /Mail\n"
+             fixture.fill("# corvaneclient saved list, format 2: names percent-encoded\n"
+                          "{mail:15}  /Mail\n"
                           "{inbox:15}  /Mail/inbox\n"
                           "123456789012345  /Mail/inbox/Fifteen digits\n"
                           "1234567890123456789  /Mail/Grüße\n"));
@@ -212,14 +231,7 @@ void FoldersCommandTest::checkRightAfterBackup()
     QVERIFY(writeFile(fixture.config(QStringLiteral("vmail2rc")), "[Folder-1]\na=1\n"));
     QCOMPARE(fixture.folders({QStringLiteral("-b")}).status, 0);
     const ClientRun run = fixture.folders({QStringLiteral("-c")});
-    QCOMPARE(run.errText(),
-             fixture.fill(patternsLine
-                          + QStringLiteral("** Reading saved folder paths from '{saved}'\n"
-                                           "corvaneclient (info): Read 2 saved collection paths\n"
-                                           "corvaneclient (info): Found 2 current Corvane collections\n"
-                                           "** Saving folder paths to '{current}'\n"
-                                           "corvaneclient (info): Saved 2 collection folder paths\n"
-                                           "corvaneclient (success): No folder IDs have changed\n")));
+    QCOMPARE(run.errText(), fixture.fill(checkOfUnchangedIds(2)));
     QCOMPARE(run.status, 0);
     QCOMPARE(readFile(fixture.currentList()), readFile(fixture.savedList()));
     QCOMPARE(QDir(fixture.harness.configHome()).entryList(QDir::Files), QStringList{QStringLiteral("vmail2rc")});
@@ -235,7 +247,34 @@ void FoldersCommandTest::missingSavedList()
     QCOMPARE(run.status, 2);
 }
 
-void FoldersCommandTest::damagedSavedList_data()
+// A name may hold a line break (add makes collection names from directory names): in the
+// saved list it must not pass for a line of its own, which would give another folder's ID a
+// wrong path, and a check would then rewrite the configuration to the wrong folders.
+void FoldersCommandTest::namesWithLineBreaks()
+{
+    Fixture fixture;
+    const QString injected = fixture.fill("x\n{inbox}  Mail");
+    const qint64 odd = StoreFixture::createCollection(injected, Corvane::Collection(fixture.mail)).id();
+    const qint64 padded = StoreFixture::createCollection(QStringLiteral(" 50% off\r\t "), Corvane::Collection(fixture.mail)).id();
+    fixture.values.insert(QStringLiteral("odd"), QString::number(odd));
+    fixture.values.insert(QStringLiteral("padded"), QString::number(padded));
+    QVERIFY(writeFile(fixture.config(QStringLiteral("vmail2rc")), fixture.fill("[Folder-{mail}]\na=1\n[Folder-{odd}]\nb=2\n").toUtf8()));
+
+    QCOMPARE(fixture.folders({QStringLiteral("--backup")}).status, 0);
+    QCOMPARE(QString::fromUtf8(readFile(fixture.savedList())),
+             fixture.fill("# corvaneclient saved list, format 2: names percent-encoded\n"
+                          "{mail:15}  /Mail\n"
+                          "{inbox:15}  /Mail/inbox\n"
+                          "{odd:15}  /Mail/x%0A{inbox}  Mail\n"
+                          "{padded:15}  /Mail/ 50%25 off%0D%09%20\n"));
+
+    const ClientRun check = fixture.folders({QStringLiteral("--check")});
+    QCOMPARE(check.errText(), fixture.fill(checkOfUnchangedIds(4)));
+    QCOMPARE(check.status, 0);
+    QCOMPARE(QDir(fixture.harness.configHome()).entryList(QDir::Files), QStringList{QStringLiteral("vmail2rc")});
+}
+
+void FoldersCommandTest::savedListForms_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("read");
@@ -243,29 +282,31 @@ void FoldersCommandTest::damagedSavedList_data()
 
     const QString unchanged = QStringLiteral("corvaneclient (success): No folder IDs have changed\n");
     const QByteArray good = "{mail}  /Mail\n{inbox}  /Mail/inbox\n";
-    QTest::newRow("empty") << QByteArray() << 0 << unchanged;
-    QTest::newRow("cut off after an ID") << good + "77" << 2 << unchanged;
-    QTest::newRow("cut off in a path") << good + "77  /Mail/in" << 3
-                                       << QStringLiteral("corvaneclient (warning): Folder \"/Mail/in\" was ID 77 but is no longer present\n"
-                                                         "corvaneclient (notice): 1 folder IDs have changed\n");
-    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe\n\x89PNG\r\n\x1a\n", 11) + good << 2 << unchanged;
-    QTest::newRow("very long lines") << QByteArray(4 * 1024 * 1024, 'x') + '\n' + good + QByteArray(2 * 1024 * 1024, '7') + '\n' << 2
-                                     << unchanged;
-    QTest::newRow("leading spaces") << QByteArray("  {mail}  /Mail\n") + good << 2 << unchanged;
-    QTest::newRow("ID too large") << QByteArray("99999999999999999999999  /Mail/inbox\n") << 1
-                                  << QStringLiteral("corvaneclient (notice): Folder \"/Mail/inbox\" changed ID from 0 to {inbox}\n"
-                                                    "corvaneclient (notice): 1 folder IDs have changed\n");
+    const auto gone = [](const char *path) {
+        return QStringLiteral("corvaneclient (warning): Folder \"%1\" was ID 77 but is no longer present\n"
+                              "corvaneclient (notice): 1 folder IDs have changed\n")
+            .arg(QString::fromUtf8(path));
+    };
+    QTest::newRow("written now") << formatLine + good << 2 << unchanged;
+    QTest::newRow("only the format line") << formatLine << 0 << unchanged;
+    // A list written before names were encoded reads as it did then: names as they stand.
+    QTest::newRow("written before, with a percent sign") << good + "77  /Mail/50%25 off\n" << 3 << gone("/Mail/50%25 off");
+    QTest::newRow("written now, with a percent sign") << formatLine + good + "77  /Mail/50%25 off\n" << 3 << gone("/Mail/50% off");
+    QTest::newRow("written now, escapes of any case") << formatLine + "{mail}  /M%61il\n{inbox}  /Mail/inbo%78\n" << 2 << unchanged;
+    // A path cut short is still a path; the folder it names is not there.
+    QTest::newRow("cut off in a path") << good + "77  /Mail/in" << 3 << gone("/Mail/in");
+    QTest::newRow("blank lines and CRLF line ends") << QByteArray("\r\n   \n{mail}  /Mail\r\n\n{inbox}  /Mail/inbox\r\n") << 2 << unchanged;
+    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + good << 2 << unchanged;
 }
 
-// A damaged list is read as far as its lines make sense; the rest is skipped without a crash.
-void FoldersCommandTest::damagedSavedList()
+// A saved list is read in the form it was written in.
+void FoldersCommandTest::savedListForms()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, read);
     QFETCH(QString, comparison);
     Fixture fixture;
-    QVERIFY(writeFile(fixture.savedList(), fixture.fill(QString::fromLatin1(content)).toLatin1()));
-    QDir().mkpath(fixture.harness.configHome());
+    QVERIFY(writeFile(fixture.savedList(), fixture.fill(QString::fromUtf8(content)).toUtf8()));
     QVERIFY(writeFile(fixture.config(QStringLiteral("vmail2rc")), "[Other]\nk=v\n"));
 
     const ClientRun run = fixture.folders({QStringLiteral("--check")});
@@ -279,6 +320,50 @@ void FoldersCommandTest::damagedSavedList()
         + comparison;
     QVERIFY2(run.errText().startsWith(fixture.fill(expected)), qPrintable(run.errText().left(2000)));
     QCOMPARE(run.status, 0);
+}
+
+void FoldersCommandTest::damagedSavedList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // What the command says about the list before it gives up.
+    QTest::addColumn<QString>("damage");
+
+    using namespace DamagedList;
+    const QByteArray good = "{mail}  /Mail\n{inbox}  /Mail/inbox\n";
+    QTest::newRow("empty") << QByteArray() << empty();
+    QTest::newRow("cut off after an ID") << good + "77" << line(3, notAnEntry);
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe\n\x89PNG\r\n\x1a\n", 11) + good
+                            << line(1, notText) + line(2, notText);
+    QTest::newRow("very long lines") << QByteArray(4 * 1024 * 1024, 'x') + '\n' + good + QByteArray(2 * 1024 * 1024, '7') + '\n'
+                                     << line(1, notAnEntry) + line(4, notAnEntry);
+    QTest::newRow("leading spaces") << QByteArray("  {mail}  /Mail\n") + good << line(1, notAnEntry);
+    QTest::newRow("ID too large") << QByteArray("99999999999999999999999  /Mail/inbox\n") + good << line(1, idOutOfRange);
+    QTest::newRow("ID beyond the store's IDs") << good + "9223372036854775808  /Mail\n" << line(3, idOutOfRange);
+    QTest::newRow("broken escapes") << formatLine + good + "77  /Mail/50%\n78  /Mail/%zz\n79  /Mail/%FF\n"
+                                    << line(4, brokenEncoding) + line(5, brokenEncoding) + line(6, brokenEncoding);
+    QTest::newRow("the format line not first") << good + formatLine << line(3, notAnEntry);
+    QTest::newRow("many damaged lines") << good + QByteArray("garbage\n").repeated(13)
+                                        << line(3, notAnEntry) + line(4, notAnEntry) + line(5, notAnEntry) + line(6, notAnEntry) + line(7, notAnEntry)
+            + line(8, notAnEntry) + line(9, notAnEntry) + line(10, notAnEntry) + line(11, notAnEntry) + line(12, notAnEntry) + more(3);
+}
+
+// A list of which a line cannot be read is not used at all: the check would rewrite the
+// configuration by a list that is not the one saved. Nothing is written.
+void FoldersCommandTest::damagedSavedList()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, damage);
+    Fixture fixture;
+    QVERIFY(writeFile(fixture.savedList(), QByteArray(content).replace("{mail}", QByteArray::number(fixture.mail)).replace("{inbox}", QByteArray::number(fixture.inbox))));
+    QVERIFY(writeFile(fixture.config(QStringLiteral("vmail2rc")), "[Folder-12]\nk=v\n"));
+
+    const ClientRun run = fixture.folders({QStringLiteral("--check")});
+    QCOMPARE(run.errText(),
+             fixture.fill(patternsLine + QStringLiteral("** Reading saved folder paths from '{saved}'\n") + damage
+                          + errorLine(QStringLiteral("Cannot read saved list from '{saved}'"))));
+    QCOMPARE(run.status, 2);
+    QVERIFY(!QFile::exists(fixture.currentList()));
+    QCOMPARE(QDir(fixture.harness.configHome()).entryList(QDir::Files), QStringList{QStringLiteral("vmail2rc")});
 }
 
 void FoldersCommandTest::rewriting_data()
@@ -509,7 +594,8 @@ void FoldersCommandTest::restoreRefused()
     QCOMPARE(readFile(fixture.config(QStringLiteral("vmail2rc"))), mailConfig);
 }
 
-// A copy that cannot be made leaves the old configuration file whole; the others are replaced.
+// A copy that cannot be made leaves the old configuration file whole; the others are replaced,
+// and the restore fails naming the file: a file that kept the old IDs is no finished restore.
 void FoldersCommandTest::restoreKeepsFileWhenCopyFails()
 {
     Fixture fixture;
@@ -530,12 +616,12 @@ void FoldersCommandTest::restoreKeepsFileWhenCopyFails()
                                   "** Updating 2 configuration files in '%1'\n"
                                   "** Removing old 'ventorals'\n"
                                   "** Copying new 'ventorals_corvaneclient_new' to 'ventorals'\n"
-                                  "corvaneclient (warning): Cannot copy new 'ventorals_corvaneclient_new' to 'ventorals'\n"
+                                  "corvaneclient (error): Cannot copy new 'ventorals_corvaneclient_new' to 'ventorals': file to open is a directory\n"
                                   "** Removing old 'vmail2rc'\n"
                                   "** Copying new 'vmail2rc_corvaneclient_new' to 'vmail2rc'\n"
-                                  "corvaneclient (success): Restore finished\n")
+                                  "corvaneclient (error): Restore incomplete: 1 of 2 configuration files were not replaced\n")
                        .arg(fixture.harness.configHome()));
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.status, 2);
     QCOMPARE(readFile(fixture.config(QStringLiteral("ventorals"))), QByteArray("[Identity #0]\nFcc=12\n"));
     QCOMPARE(QString::fromUtf8(readFile(fixture.config(QStringLiteral("vmail2rc")))), fixture.fill("[Folder-{inbox}]\na=1\n"));
     // Nothing half written is left beside the files.

@@ -1,8 +1,10 @@
-// Writers that meet a file system with no space left: the store, dump, export, the saved lists
-// and the configuration files that folders rewrites, each on a small tmpfs mounted where the
-// command writes (which needs root; elsewhere the cases are skipped) and filled up. The
-// command must end with a clear error and status 2, everything there before must still be
-// there, and no cut-off file may be left under the name of a file it writes.
+// Writers that meet a file system with no space left: the store, dump, export, the saved lists,
+// the configuration files that folders rewrites and standard output redirected to a file, each
+// on a small tmpfs mounted where the command writes (which needs root; elsewhere the cases are
+// skipped) and filled up, or on /dev/full. The command must end with a clear error and status
+// 2, everything there before must still be there, and no cut-off file may be left under the
+// name of a file it writes (output redirected by the caller can only be cut short: the status
+// says so).
 
 #include "builtpath.h"
 #include "clientharness.h"
@@ -151,6 +153,9 @@ private Q_SLOTS:
     void savedListOnFullDisk();
     void foldersCheckOnFullDisk();
     void foldersRestoreOnFullDisk();
+    void standardOutputToFullDevice_data();
+    void standardOutputToFullDevice();
+    void standardOutputOnFullDisk();
 };
 
 void FullDiskTest::storeOnFullDisk_data()
@@ -388,7 +393,11 @@ void FullDiskTest::foldersCheckOnFullDisk()
     const QByteArray configuration = FileContents::read(folders.configFile);
 
     QVERIFY(folders.disk.fill());
-    harness.run({QStringLiteral("folders"), QStringLiteral("--check")});
+    const ClientRun check = harness.run({QStringLiteral("folders"), QStringLiteral("--check")});
+    QVERIFY2(check.errText().endsWith(QStringLiteral("corvaneclient (error): Cannot write new configuration file 'vmail2rc_corvaneclient_new': No space "
+                                                     "left on device\n")),
+             qPrintable(check.errText()));
+    QCOMPARE(check.status, 2);
     QVERIFY(!QFileInfo::exists(folders.newCopy));
     const ClientRun restore = harness.run({QStringLiteral("folders"), QStringLiteral("--restore")});
     QCOMPARE(restore.status, 2);
@@ -411,9 +420,76 @@ void FullDiskTest::foldersRestoreOnFullDisk()
 
     QVERIFY(folders.disk.fill());
     const ClientRun restore = harness.run({QStringLiteral("folders"), QStringLiteral("--restore")});
-    QVERIFY2(restore.errText().contains(QStringLiteral("corvaneclient (warning): Cannot copy new '%2' to '%1'\n").arg(QStringLiteral("vmail2rc"), QStringLiteral("vmail2rc_corvaneclient_new"))),
+    QVERIFY2(restore.errText().endsWith(QStringLiteral("** Copying new 'vmail2rc_corvaneclient_new' to 'vmail2rc'\n"
+                                                       "corvaneclient (error): Cannot copy new 'vmail2rc_corvaneclient_new' to 'vmail2rc': No space left on "
+                                                       "device\n"
+                                                       "corvaneclient (error): Restore incomplete: 1 of 1 configuration files were not replaced\n")),
              qPrintable(restore.errText()));
+    QCOMPARE(restore.status, 2);
     QCOMPARE(filesBelow(harness.configHome(), folders.disk.fillerName()), before);
+}
+
+void FullDiskTest::standardOutputToFullDevice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Written straight to the descriptor, through the text stream as each line ends, through
+    // it only when the command ends, and on the way out after help.
+    QTest::newRow("show --raw") << QStringList{QStringLiteral("show"), QStringLiteral("--raw"), QStringLiteral("{item}")};
+    QTest::newRow("show") << QStringList{QStringLiteral("show"), QStringLiteral("{item}")};
+    QTest::newRow("list") << QStringList{QStringLiteral("list"), QStringLiteral("/Mail")};
+    QTest::newRow("tags") << QStringList{QStringLiteral("tags")};
+    QTest::newRow("help") << QStringList{QStringLiteral("help")};
+    QTest::newRow("help of a command") << QStringList{QStringLiteral("help"), QStringLiteral("list")};
+    QTest::newRow("program help") << QStringList{QStringLiteral("--help")};
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")};
+    QTest::newRow("shell") << QStringList{QStringLiteral("shell")};
+}
+
+// Output that cannot be written is a failure with the system's reason, not a success whose
+// output is missing. /dev/full refuses every write with ENOSPC, without root.
+void FullDiskTest::standardOutputToFullDevice()
+{
+    QFETCH(QStringList, arguments);
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const Corvane::Collection mail = StoreFixture::createCollection(QStringLiteral("Mail"));
+    const qint64 item = StoreFixture::createItem(mail, QStringLiteral("text/plain"), randomBytes(64 * kibibyte).toBase64()).id();
+    auto *job = new Corvane::TagCreateJob(Corvane::Tag(QStringLiteral("important")));
+    QVERIFY2(job->exec(), qPrintable(job->errorString()));
+    Corvane::Internal::Store::reset();
+    arguments.replaceInStrings(QStringLiteral("{item}"), QString::number(item));
+
+    harness.setStandardOutputFile(QStringLiteral("/dev/full"));
+    const ClientRun run = harness.run(arguments, "list /Mail\n");
+    QVERIFY2(run.errText().endsWith(QStringLiteral("corvaneclient (error): Cannot write to standard output: No space left on device\n")),
+             qPrintable(run.errText()));
+    QCOMPARE(run.status, 2);
+}
+
+// A payload redirected into a file on a disk that fills up: what arrives is the payload's
+// beginning, and the status says that it is not all.
+void FullDiskTest::standardOutputOnFullDisk()
+{
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const QByteArray payload = randomBytes(1024 * kibibyte);
+    const qint64 item = StoreFixture::createItem(StoreFixture::createCollection(QStringLiteral("Mail")), QStringLiteral("application/octet-stream"), payload).id();
+    Corvane::Internal::Store::reset();
+    const QString folder = harness.home() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(folder));
+    SmallFileSystem disk(folder, 256 * kibibyte);
+    MOUNT_OR_SKIP(disk);
+
+    const QString fileName = folder + QStringLiteral("/payload.bin");
+    harness.setStandardOutputFile(fileName);
+    const ClientRun run = harness.run({QStringLiteral("show"), QStringLiteral("--raw"), QString::number(item)});
+    QCOMPARE(run.errText(), QStringLiteral("corvaneclient (error): Cannot write to standard output: No space left on device\n"));
+    QCOMPARE(run.status, 2);
+    const QByteArray written = FileContents::read(fileName);
+    QVERIFY(written.size() < payload.size());
+    QVERIFY(payload.startsWith(written));
 }
 
 QTEST_GUILESS_MAIN(FullDiskTest)

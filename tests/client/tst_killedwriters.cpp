@@ -4,6 +4,7 @@
 // every entity must be as it was before the command or as a run to the end leaves it, never
 // anything in between; whatever the command had reported done must be there and whole; and
 // every configuration file and saved list must be its old or its new version, byte for byte.
+// A restore, run again after a kill, must end with everything as a run to the end leaves it.
 //
 // CORVANE_KILL_TESTS_TOTAL sets how many kills are spread over the commands (by default a few
 // each). The delays come from a seed that the test prints; CORVANE_KILL_TESTS_SEED replays
@@ -154,9 +155,11 @@ private:
 
     // The faults of a run that wrote `lines` and then was killed or `finished`, given the
     // state before the command and the state a run to the end leaves.
-    Faults check(const QStringList &lines, const State &before, const State &after, bool atomic, bool finished, const QString &completion, bool tagPlaceholders)
-        const;
-    QStringList tornEntities(const State &killed, const State &before, const State &after, bool atomic, bool tagPlaceholders) const;
+    Faults check(const QStringList &lines, const State &before, const State &after, bool atomic, bool finished, const QString &completion) const;
+    QStringList tornEntities(const State &killed, const State &before, const State &after, bool atomic) const;
+    // Runs `arguments` again after a kill and returns what keeps the store from the state
+    // `after` that a run to the end leaves.
+    QStringList unrepaired(const QStringList &arguments, const State &after) const;
     QStringList lostReports(const QStringList &lines, const State &killed, const State &after) const;
     QStringList mixedFiles(const State &killed, const State &before, const State &after) const;
 
@@ -423,9 +426,8 @@ void KilledWritersTest::killedWhileWriting_data()
     QTest::addColumn<bool>("atomic");
     // Output that the command writes only once all its changes are in place.
     QTest::addColumn<QString>("completion");
-    // Tags that the ID sequencing of a tag restore creates on its way to a saved ID and
-    // removes again: a kill may leave one, under the saved tag's name but with a lower ID.
-    QTest::addColumn<bool>("tagPlaceholders");
+    // Run again after a kill, the command finishes what the killed run began.
+    QTest::addColumn<bool>("rerunRepairs");
 
     const QString home = m_harness->home();
     const QString bigItem = QString::number(m_bigItem);
@@ -447,7 +449,7 @@ void KilledWritersTest::killedWhileWriting_data()
     row("tags --restore") << plainTemplate << QStringList{QStringLiteral("tags"), QStringLiteral("--restore")} << false
                                     << QStringLiteral("** Tags restored") << true;
     row("attributes --restore") << plainTemplate << QStringList{QStringLiteral("attributes"), QStringLiteral("--restore")} << false
-                                          << QStringLiteral("corvaneclient (success): Attributes were restored for 200 collections") << false;
+                                          << QStringLiteral("corvaneclient (success): Attributes were restored for 200 collections") << true;
     row("folders --check") << checkedTemplate << QStringList{QStringLiteral("folders"), QStringLiteral("--check")} << true
                                      << QStringLiteral("corvaneclient (notice): Configuration changes are required") << false;
     row("folders --restore") << checkedTemplate << QStringList{QStringLiteral("folders"), QStringLiteral("--restore")} << true
@@ -470,7 +472,7 @@ void KilledWritersTest::killedWhileWriting()
     QFETCH(QStringList, arguments);
     QFETCH(bool, atomic);
     QFETCH(QString, completion);
-    QFETCH(bool, tagPlaceholders);
+    QFETCH(bool, rerunRepairs);
 
     // The kills are spread over the commands, the first ones taking what does not divide.
     const int row = m_row++;
@@ -491,7 +493,7 @@ void KilledWritersTest::killedWhileWriting()
     const State after = state();
     QVERIFY2(after.store.damage.isEmpty(), qPrintable(after.store.damage.join(QLatin1Char('\n'))));
     QVERIFY2(after.store.entities != before.store.entities || after.files != before.files, "the command changed nothing");
-    const Faults completeFaults = check(completeLines(complete.out, complete.err), before, after, atomic, true, completion, tagPlaceholders);
+    const Faults completeFaults = check(completeLines(complete.out, complete.err), before, after, atomic, true, completion);
     QVERIFY2(completeFaults.corruptions.isEmpty() && completeFaults.lostReportedWrites.isEmpty(),
              qPrintable((completeFaults.corruptions + completeFaults.lostReportedWrites).join(QLatin1Char('\n'))));
     if (!completion.isEmpty()) {
@@ -517,9 +519,12 @@ void KilledWritersTest::killedWhileWriting()
         const QString context = QStringLiteral(" (%1 after %2 ms)").arg(finished ? QStringLiteral("finished") : QStringLiteral("killed")).arg(delay);
 
         const ClientRun list = m_harness->run({QStringLiteral("list"), QStringLiteral("/")});
-        Faults found = check(lines, before, after, atomic, finished, completion, tagPlaceholders);
+        Faults found = check(lines, before, after, atomic, finished, completion);
         if (list.status != 0) {
             found.corruptions.prepend(QLatin1String("the store does not open: ") + list.errText());
+        }
+        if (rerunRepairs && !finished) {
+            found.corruptions += unrepaired(arguments, after);
         }
         if (finished && process->exitCode() != 0) {
             found.corruptions.append(QStringLiteral("a run that was not killed failed with status %1").arg(process->exitCode()));
@@ -550,17 +555,11 @@ void KilledWritersTest::cleanupTestCase()
     qInfo("Kills done: %d, corruptions: %d, lost reported writes: %d (seed %u)", m_kills, m_corruptions, m_lostReportedWrites, m_seed);
 }
 
-Faults KilledWritersTest::check(const QStringList &lines,
-                                const State &before,
-                                const State &after,
-                                bool atomic,
-                                bool finished,
-                                const QString &completion,
-                                bool tagPlaceholders) const
+Faults KilledWritersTest::check(const QStringList &lines, const State &before, const State &after, bool atomic, bool finished, const QString &completion) const
 {
     const State killed = state();
     Faults faults;
-    faults.corruptions = killed.store.damage + tornEntities(killed, before, after, atomic, tagPlaceholders) + mixedFiles(killed, before, after);
+    faults.corruptions = killed.store.damage + tornEntities(killed, before, after, atomic) + mixedFiles(killed, before, after);
     faults.lostReportedWrites = lostReports(lines, killed, after);
     const bool completed = finished || (!completion.isEmpty() && std::any_of(lines.cbegin(), lines.cend(), [&completion](const QString &line) {
                                             return line.contains(completion);
@@ -571,7 +570,7 @@ Faults KilledWritersTest::check(const QStringList &lines,
     return faults;
 }
 
-QStringList KilledWritersTest::tornEntities(const State &killed, const State &before, const State &after, bool atomic, bool tagPlaceholders) const
+QStringList KilledWritersTest::tornEntities(const State &killed, const State &before, const State &after, bool atomic) const
 {
     const QMap<QString, QString> &now = killed.store.entities;
     if (atomic) {
@@ -587,12 +586,6 @@ QStringList KilledWritersTest::tornEntities(const State &killed, const State &be
         if (*entity == old || *entity == changed) {
             continue;
         }
-        static const QRegularExpression placeholder(QStringLiteral("^tag (\\d+)$"));
-        const QRegularExpressionMatch match = placeholder.match(entity.key());
-        if (tagPlaceholders && match.hasMatch() && old.isEmpty() && changed.isEmpty()
-            && m_savedTags.value(entity->mid(QLatin1String("name ").size())) > match.captured(1).toLongLong()) {
-            continue;
-        }
         torn.append(QStringLiteral("%1 is '%2', neither '%3' as before nor '%4' as after the command").arg(entity.key(), *entity, old, changed));
     }
     for (auto entity = before.store.entities.cbegin(); entity != before.store.entities.cend(); ++entity) {
@@ -601,6 +594,26 @@ QStringList KilledWritersTest::tornEntities(const State &killed, const State &be
         }
     }
     return torn;
+}
+
+QStringList KilledWritersTest::unrepaired(const QStringList &arguments, const State &after) const
+{
+    QStringList faults;
+    const ClientRun again = m_harness->run(arguments);
+    if (again.status != 0) {
+        faults.append(QStringLiteral("run again after the kill, the command failed with status %1: %2").arg(again.status).arg(again.errText()));
+    }
+    const State repaired = state();
+    for (auto tag = m_savedTags.cbegin(); tag != m_savedTags.cend(); ++tag) {
+        const QString stored = repaired.store.entities.value(StoreContents::tagKey(*tag));
+        if (after.store.entities.contains(StoreContents::tagKey(*tag)) && stored != QLatin1String("name ") + tag.key()) {
+            faults.append(QStringLiteral("run again after the kill, the saved tag '%1' is not on its ID %2, which holds '%3'").arg(tag.key()).arg(*tag).arg(stored));
+        }
+    }
+    if (repaired.store.entities != after.store.entities) {
+        faults.append(QStringLiteral("run again after the kill, the command did not reach what a run to the end leaves"));
+    }
+    return faults;
 }
 
 QStringList KilledWritersTest::lostReports(const QStringList &lines, const State &killed, const State &after) const

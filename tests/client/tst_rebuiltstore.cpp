@@ -306,7 +306,8 @@ void RebuiltStoreTest::backUp()
                                    "corvaneclient (info): Saved 5 collection folder paths\n")));
     QCOMPARE(folders.status, 0);
     QCOMPARE(lines(readFile(savedFile(QStringLiteral("savedfolders.dat")))),
-             QStringList({QStringLiteral("10               /Mail"),
+             QStringList({QStringLiteral("# corvaneclient saved list, format 2: names percent-encoded"),
+                          QStringLiteral("10               /Mail"),
                           QStringLiteral("11               /Mail/drafts"),
                           QStringLiteral("12               /Mail/inbox"),
                           QStringLiteral("13               /Mail/inbox/lists"),
@@ -426,7 +427,8 @@ void RebuiltStoreTest::checkFolders()
     QCOMPARE(run.status, 0);
 
     QCOMPARE(lines(readFile(savedFile(QStringLiteral("currentfolders.dat")))),
-             QStringList({QStringLiteral("11               /Mail"),
+             QStringList({QStringLiteral("# corvaneclient saved list, format 2: names percent-encoded"),
+                          QStringLiteral("11               /Mail"),
                           QStringLiteral("12               /Mail/drafts"),
                           QStringLiteral("13               /Mail/inbox"),
                           QStringLiteral("14               /Mail/inbox/lists"),

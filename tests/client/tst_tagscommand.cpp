@@ -1,10 +1,14 @@
 // The tags command end to end: the list forms, adding with and without a wanted ID (the ID
 // sequencing both ways, with and without retain), deleting by ID, name and URL, and the saved
-// tag list: its exact form, a restore into a fresh store, and lists that are damaged.
+// tag list: its exact form, names of any characters, a restore into a fresh store, one that
+// an interrupted restore left half done, and lists that are damaged.
 
 #include "builtpath.h"
 #include "clientharness.h"
+#include "filecontents.h"
 #include "commandwords.h"
+#include "damagedlist.h"
+#include "expectedtext.h"
 #include "guardedcommand.h"
 #include "storefixture.h"
 
@@ -63,6 +67,7 @@ void writeSavedTags(const ClientHarness &harness, const QByteArray &content)
 }
 
 const QStringList threeTags = words({"alpha", "beta", "gamma"});
+const QByteArray formatLine = "# corvaneclient saved list, format 2: names percent-encoded\n";
 }
 
 class TagsCommandTest : public QObject
@@ -85,6 +90,7 @@ private Q_SLOTS:
     void backupOfNoTags();
     void backupToAnUnusableLocation();
     void restoreIntoAFreshStore();
+    void namesRoundTrip();
     void restoreWithoutABackup();
     void restore_data();
     void restore();
@@ -224,14 +230,18 @@ void TagsCommandTest::add_data()
                                            << words({"1 alpha", "2 beta", "3 gamma", "4 four"});
     QTest::newRow("wanted ID, brief") << none << words({"-a", "-b", "-I", "5", "five"}) << QStringLiteral("5\n") << QString() << 0
                                       << words({"1 alpha", "2 beta", "3 gamma", "5 five"});
+    // The sequence moves there in one step, not one tag at a time.
+    QTest::newRow("wanted ID far ahead") << none << words({"-a", "--id", "4000000000", "far"}) << QString()
+                                         << successLine(QStringLiteral("Added tag 'far' ID 4000000000")) << 0
+                                         << words({"1 alpha", "2 beta", "3 gamma", "4000000000 far"});
 
-    // Tag 2 was deleted, so the sequence has passed it: the tag it made instead goes again.
+    // Tag 2 was deleted, so the sequence has passed it: nothing is created, retained or not.
     const QString passed = errorLine(QStringLiteral("Cannot create a tag with ID 2, sequence already at ID 4"))
         + warningLine(QStringLiteral("Tag could not be created with the requested ID"));
     QTest::newRow("wanted ID behind the sequence") << QList<qint64>{2} << words({"-a", "--id", "2", "two"}) << QString() << passed << 2
                                                    << words({"1 alpha", "3 gamma"});
     QTest::newRow("wanted ID behind, retained") << QList<qint64>{2} << words({"-a", "--retain", "--id", "2", "two"}) << QString() << passed
-                                                << 2 << words({"1 alpha", "3 gamma", "4 corvaneclient-4"});
+                                                << 2 << words({"1 alpha", "3 gamma"});
     QTest::newRow("wanted ID taken") << none << words({"-a", "--id", "3", "new"}) << QString()
                                      << errorLine(QStringLiteral("A tag named 'gamma' ID 3 already exists")) << 2
                                      << words({"1 alpha", "2 beta", "3 gamma"});
@@ -349,7 +359,8 @@ void TagsCommandTest::backup()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
-             QStringLiteral("1         corvane://?tag=1      alpha\n"
+             QStringLiteral("# corvaneclient saved list, format 2: names percent-encoded\n"
+                            "1         corvane://?tag=1      alpha\n"
                             "3         corvane://?tag=3      two words\n"
                             "4         corvane://?tag=4      Grüße\n"
                             "5         corvane://?tag=5      a name longer than the URL column\n"));
@@ -366,7 +377,7 @@ void TagsCommandTest::backupReplacesTheOldList()
     QCOMPARE(run.status, 0);
     QFile file(savedTagsPath(harness));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("1         corvane://?tag=1      new\n"));
+    QCOMPARE(file.readAll(), formatLine + "1         corvane://?tag=1      new\n");
 }
 
 void TagsCommandTest::backupOfNoTags()
@@ -426,6 +437,40 @@ void TagsCommandTest::restoreIntoAFreshStore()
     QCOMPARE(storedTags(), words({"2 two", "5 five"}));
 }
 
+// A name may hold line breaks, percent signs and blanks at its ends: in the saved list none of
+// them may make a line of its own or get lost, so every tag comes back under its ID as it was.
+void TagsCommandTest::namesRoundTrip()
+{
+    const QStringList names{QStringLiteral("x\n3         corvane://?tag=3      injected"),
+                            QStringLiteral(" padded "),
+                            QStringLiteral("50% off"),
+                            QStringLiteral("tab\tand\rreturn"),
+                            QStringLiteral("line\u2028separator"),
+                            QStringLiteral("Grüße")};
+    ClientHarness old(builtPath(CORVANECLIENT_BINARY));
+    old.useStoreInThisProcess();
+    seedTags(names);
+    const QStringList stored = storedTags();
+    QCOMPARE(old.run({QStringLiteral("tags"), QStringLiteral("--backup")}).status, 0);
+    QCOMPARE(QString::fromUtf8(FileContents::read(savedTagsPath(old))),
+             QStringLiteral("# corvaneclient saved list, format 2: names percent-encoded\n"
+                            "1         corvane://?tag=1      x%0A3         corvane://?tag=3      injected\n"
+                            "2         corvane://?tag=2      %20padded%20\n"
+                            "3         corvane://?tag=3      50%25 off\n"
+                            "4         corvane://?tag=4      tab%09and%0Dreturn\n"
+                            "5         corvane://?tag=5      line%E2%80%A8separator\n"
+                            "6         corvane://?tag=6      Grüße\n"));
+
+    ClientHarness fresh(builtPath(CORVANECLIENT_BINARY));
+    fresh.setEnvironment(dangerous, QStringLiteral("enabled"));
+    writeSavedTags(fresh, FileContents::read(savedTagsPath(old)));
+    fresh.useStoreInThisProcess();
+    const ClientRun run = fresh.run({QStringLiteral("tags"), QStringLiteral("--restore")});
+    QVERIFY2(run.errText().contains(QLatin1String("corvaneclient (info): Read 6 saved tags\n")), qPrintable(run.errText()));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(storedTags(), stored);
+}
+
 void TagsCommandTest::restoreWithoutABackup()
 {
     ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
@@ -481,26 +526,62 @@ void TagsCommandTest::restore_data()
             + restored
         << 0
         << words({"1 a", "3 c", "4 corvaneclient-4", "5 corvaneclient-5", "6 corvaneclient-6", "7 corvaneclient-7", "8 corvaneclient-8", "9 nine"});
-    QTest::newRow("empty list") << QStringList() << none << QByteArray() << QStringList()
-                                << QStringLiteral("corvaneclient (info): Read 0 saved tags\ncorvaneclient (notice): No saved tags to restore\n") << 0
-                                << QStringList();
+    QTest::newRow("list of no tags") << QStringList() << none << formatLine << QStringList()
+                                     << QStringLiteral("corvaneclient (info): Read 0 saved tags\ncorvaneclient (notice): No saved tags to restore\n") << 0
+                                     << QStringList();
+    // A restore that was interrupted left the tags it had created, each under its saved ID:
+    // run again, it goes on where it stopped.
+    QTest::newRow("interrupted before") << words({"x", "two"}) << QList<qint64>{1} << QByteArray("2  corvane://?tag=2  two\n5  corvane://?tag=5  five\n")
+                                        << QStringList()
+                                        << QStringLiteral("corvaneclient (info): Read 2 saved tags\n"
+                                                          "corvaneclient (info): Tag 'two' ID 2 is restored already\n")
+            + successLine(QStringLiteral("Added tag 'five' ID 5")) + restored
+                                        << 0 << words({"2 two", "5 five"});
+    // A list written before names were encoded has its names as they stand.
+    QTest::newRow("written before, with a percent sign") << QStringList() << none << QByteArray("2  corvane://?tag=2  50%25 off\n") << QStringList()
+                                                         << QStringLiteral("corvaneclient (info): Read 1 saved tags\n")
+            + successLine(QStringLiteral("Added tag '50%25 off' ID 2")) + restored
+                                                         << 0 << words({"2 50%25 off"});
+    QTest::newRow("written now, with a percent sign") << QStringList() << none << formatLine + "2  corvane://?tag=2  50%25 off\n" << QStringList()
+                                                      << QStringLiteral("corvaneclient (info): Read 1 saved tags\n")
+            + successLine(QStringLiteral("Added tag '50% off' ID 2")) + restored
+                                                      << 0 << words({"2 50% off"});
 
-    // Damaged lists: what does not read as a saved tag is skipped, the rest is restored.
+    // Lists that read whole although they do not look as a backup writes them.
     const QString onlyTwo =
         QStringLiteral("corvaneclient (info): Read 1 saved tags\n") + successLine(QStringLiteral("Added tag 'two' ID 2")) + restored;
     const QByteArray two("2         corvane://?tag=2      two\n");
-    const auto damaged = [&](const char *name, const QByteArray &saved) {
+    const auto whole = [&](const char *name, const QByteArray &saved) {
         QTest::newRow(name) << QStringList() << none << saved << QStringList() << onlyTwo << 0 << words({"2 two"});
     };
-    damaged("cut off in the middle of a line", two + "3         corvane://?ta");
-    damaged("cut off after the URL", two + "3         corvane://?tag=3   ");
-    damaged("binary", QByteArray("\x00\xff\xfe\x01\x89PNG\r\n\x1a\n\x00\x00\n", 15) + two + QByteArray("\xc3\x28\x00\x9f\n", 5));
+    whole("blank and indented lines", "\n   \n\t" + two + "\n\n");
+    whole("CRLF line ends", QByteArray("2  corvane://?tag=2  two\r\n"));
+    whole("byte order mark", "\xef\xbb\xbf" + formatLine + two);
+
+    // Damaged lists: every line that cannot be read is named, and nothing is restored.
+    using namespace DamagedList;
+    const auto damaged = [&](const char *name, const QByteArray &saved, const QString &damage) {
+        QTest::newRow(name) << QStringList() << none << saved << QStringList()
+                            << damage + errorLine(QStringLiteral("Cannot read saved tags from '{saved}'")) << 2 << QStringList();
+    };
+    damaged("empty file", QByteArray(), empty());
+    damaged("cut off in the middle of a line", two + "3         corvane://?ta", line(2, notAnEntry));
+    damaged("cut off after the URL", two + "3         corvane://?tag=3   ", line(2, notAnEntry));
+    damaged("binary", QByteArray("\x00\xff\xfe\x01\x89PNG\r\n\x1a\n\x00\x00\n", 15) + two + QByteArray("\xc3\x28\x00\x9f\n", 5),
+            line(1, notText) + line(2, notAnEntry) + line(3, notAnEntry) + line(5, notText));
     // The list is UTF-8 whatever its first bytes look like.
-    damaged("starts like UTF-16", QByteArray("\xff\xfe\x00garbage\n", 11) + two);
-    damaged("very long line", QByteArray(4 * 1024 * 1024, 'x') + '\n' + two);
-    damaged("blank and indented lines", "\n   \n\t" + two + "\n\n");
-    damaged("CRLF line ends", QByteArray("2  corvane://?tag=2  two\r\n"));
-    damaged("ID that is not a number", two + "x3  corvane://?tag=3  three\n");
+    damaged("starts like UTF-16", QByteArray("\xff\xfe\x00garbage\n", 11) + two, line(1, notText));
+    damaged("very long line", QByteArray(4 * 1024 * 1024, 'x') + '\n' + two, line(1, notAnEntry));
+    damaged("ID that is not a number", two + "x3  corvane://?tag=3  three\n", line(2, notAnEntry));
+    // Read as 32-bit numbers, these once became other IDs and took the place of other lines.
+    damaged("IDs beyond 32 bits", "4294967298  corvane://?tag=0  big\n" + two + "99999999999  corvane://?tag=0  bigger\n",
+            line(1, idOutOfRange) + line(3, idOutOfRange));
+    damaged("ID zero", two + "0  corvane://?tag=0  zero\n", line(2, idOutOfRange));
+    damaged("broken escapes", formatLine + two + "3  corvane://?tag=3  100%\n4  corvane://?tag=4  %C3%28\n",
+            line(3, brokenEncoding) + line(4, brokenEncoding));
+    damaged("many damaged lines", QByteArray("damaged\n").repeated(12) + two,
+            line(1, notAnEntry) + line(2, notAnEntry) + line(3, notAnEntry) + line(4, notAnEntry) + line(5, notAnEntry) + line(6, notAnEntry)
+                + line(7, notAnEntry) + line(8, notAnEntry) + line(9, notAnEntry) + line(10, notAnEntry) + more(2));
 }
 
 void TagsCommandTest::restore()
@@ -521,7 +602,8 @@ void TagsCommandTest::restore()
 
     const ClientRun run = harness.run(QStringList{QStringLiteral("tags"), QStringLiteral("-r")} + arguments);
     QCOMPARE(run.outText(), QString());
-    QCOMPARE(run.errText(), QStringLiteral("** Reading saved tags from '%1'\n").arg(savedTagsPath(harness)) + err);
+    QCOMPARE(run.errText(),
+             ExpectedText::fillIn(QStringLiteral("** Reading saved tags from '{saved}'\n") + err, {{QStringLiteral("saved"), savedTagsPath(harness)}}));
     QCOMPARE(run.status, status);
     QCOMPARE(storedTags(), stored);
 }

@@ -56,6 +56,35 @@ std::optional<Tag> TagStore::create(const QString &name)
     return tag;
 }
 
+std::optional<Tag> TagStore::createWithId(const QString &name, Tag::Id id, const QString &skippedNamePrefix, Tag::Id *next)
+{
+    if (!checkName(name)) {
+        return std::nullopt;
+    }
+    // Taking no values reads where the sequence stands.
+    *next = m_session.takeIds(Sequences::tag(), 0);
+    if (*next < 0 || *next > id) {
+        return std::nullopt;
+    }
+    if (m_session.takeIds(Sequences::tag(), id - *next + 1) < 0) {
+        return std::nullopt;
+    }
+    if (!skippedNamePrefix.isEmpty() && *next < id) {
+        SqlQuery skipped(m_session,
+                         QStringLiteral("WITH RECURSIVE skipped (id) AS (SELECT CAST(? AS BIGINT) UNION ALL SELECT id + 1 FROM skipped WHERE id < ?)"
+                                        " INSERT INTO tags (id, name) SELECT id, CAST(? AS TEXT) || CAST(id AS TEXT) FROM skipped"));
+        if (!skipped.bind(*next).bind(id - 1).bind(skippedNamePrefix).exec()) {
+            return std::nullopt;
+        }
+    }
+    Tag tag(id);
+    tag.setName(name);
+    if (!SqlQuery(m_session, QStringLiteral("INSERT INTO tags (id, name) VALUES (?, ?)")).bind(id).bind(name).exec()) {
+        return std::nullopt;
+    }
+    return tag;
+}
+
 void TagStore::rename(Tag::Id id, const QString &name)
 {
     if (checkName(name) && fetch(id)) {

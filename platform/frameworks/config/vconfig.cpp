@@ -92,11 +92,18 @@ bool VConfig::sync()
     QSaveFile file(m_filePath);
     if (file.open(QIODevice::WriteOnly) && writeAll(file, m_document->serialize()) && VSaveFile::commit(file)) {
         m_document->markSaved();
+        m_syncError.clear();
         return true;
     }
+    m_syncError = file.errorString();
     qCWarning(VCONFIG_LOG).noquote()
         << QStringLiteral("Cannot save configuration file %1: %2").arg(m_filePath, file.errorString());
     return false;
+}
+
+QString VConfig::syncError() const
+{
+    return m_syncError;
 }
 
 void VConfig::reparseConfiguration()

@@ -59,6 +59,8 @@ public:
     // folder when needed. The file is replaced as a whole, so that it is never left half
     // written. Returns false when it could not be written; the changes stay pending then.
     bool sync();
+    // The system's reason why the last sync() failed; empty after one that worked.
+    QString syncError() const;
     // Reads the file again, dropping changes that were not synced.
     void reparseConfiguration();
 
@@ -67,6 +69,7 @@ private:
 
     QString m_name;
     QString m_filePath;
+    QString m_syncError;
     std::unique_ptr<VConfigInternal::Document> m_document;
 };
 

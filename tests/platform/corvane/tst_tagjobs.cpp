@@ -18,6 +18,15 @@ Tag createTag(const QString &name, Tag::Id hint = -1)
     return job->exec() ? job->tag() : Tag();
 }
 
+QStringList tagTexts(const TagList &tags)
+{
+    QStringList texts;
+    for (const Tag &tag : tags) {
+        texts.append(QStringLiteral("%1 %2").arg(tag.id()).arg(tag.name()));
+    }
+    return texts;
+}
+
 TagList allTags()
 {
     auto *job = new TagFetchJob;
@@ -57,6 +66,57 @@ private Q_SLOTS:
         const Tag second = createTag(u"second"_s, hint);
         QCOMPARE(second.id(), 2);
         QCOMPARE(second.name(), u"second"_s);
+    }
+
+    void createWithIdMovesTheSequenceThere_data()
+    {
+        QTest::addColumn<Tag::Id>("wanted");
+        QTest::addColumn<QString>("skippedPrefix");
+        QTest::addColumn<QStringList>("tags");
+        // Tag 1 exists: the sequence is at 2.
+        QTest::newRow("the next ID") << Tag::Id(2) << QString() << QStringList{u"1 first"_s, u"2 wanted"_s};
+        QTest::newRow("far ahead") << Tag::Id(1000000) << QString() << QStringList{u"1 first"_s, u"1000000 wanted"_s};
+        QTest::newRow("beyond 32 bits") << Tag::Id(5000000000) << QString() << QStringList{u"1 first"_s, u"5000000000 wanted"_s};
+        QTest::newRow("skipped IDs kept") << Tag::Id(5) << u"kept-"_s
+                                          << QStringList{u"1 first"_s, u"2 kept-2"_s, u"3 kept-3"_s, u"4 kept-4"_s, u"5 wanted"_s};
+        QTest::newRow("nothing skipped to keep") << Tag::Id(2) << u"kept-"_s << QStringList{u"1 first"_s, u"2 wanted"_s};
+    }
+
+    // However far ahead the wanted ID lies, one job gets there, and the IDs it passed are
+    // never handed out afterwards.
+    void createWithIdMovesTheSequenceThere()
+    {
+        QFETCH(Tag::Id, wanted);
+        QFETCH(QString, skippedPrefix);
+        QFETCH(QStringList, tags);
+        createTag(u"first"_s);
+        Tag tag(u"wanted"_s);
+        tag.setId(wanted);
+        auto *job = new TagCreateWithIdJob(tag);
+        if (!skippedPrefix.isEmpty()) {
+            job->setSkippedIdsKept(skippedPrefix);
+        }
+        QVERIFY2(runJob(job), qPrintable(job->errorString()));
+        QCOMPARE(job->tag().id(), wanted);
+        QCOMPARE(job->tag().name(), u"wanted"_s);
+        QCOMPARE(tagTexts(allTags()), tags);
+        QCOMPARE(createTag(u"after"_s).id(), wanted + 1);
+    }
+
+    // A wanted ID that the sequence has passed changes nothing, not even the sequence.
+    void createWithIdBehindTheSequence()
+    {
+        createTag(u"first"_s);
+        QVERIFY(runJob(new TagDeleteJob(createTag(u"second"_s))));
+        Tag tag(u"late"_s);
+        tag.setId(2);
+        auto *job = new TagCreateWithIdJob(tag);
+        job->setSkippedIdsKept(u"kept-"_s);
+        QVERIFY2(runJob(job), qPrintable(job->errorString()));
+        QVERIFY(!job->tag().isValid());
+        QCOMPARE(job->nextId(), 3);
+        QCOMPARE(tagTexts(allTags()), QStringList{u"1 first"_s});
+        QCOMPARE(createTag(u"after"_s).id(), 3);
     }
 
     void fetchListsTagsByIdWithNames()
@@ -111,6 +171,7 @@ private Q_SLOTS:
         QTest::newRow("delete missing") << 1 << 103 << u"No tag with ID 42"_s;
         QTest::newRow("create without name") << 2 << int(Job::UserError) << u"A tag needs a name"_s;
         QTest::newRow("rename to nothing") << 3 << int(Job::UserError) << u"A tag needs a name"_s;
+        QTest::newRow("create with an ID without name") << 4 << int(Job::UserError) << u"A tag needs a name"_s;
     }
 
     void refused()
@@ -123,10 +184,12 @@ private Q_SLOTS:
         missing.setName(u"whatever"_s);
         Tag unnamed = existing;
         unnamed.setName(QString());
+        Tag unnamedAtAnId(5);
         Job *job = operation == 0 ? static_cast<Job *>(new TagModifyJob(missing))
             : operation == 1      ? static_cast<Job *>(new TagDeleteJob(missing))
             : operation == 2      ? static_cast<Job *>(new TagCreateJob(Tag(QString())))
-                                  : static_cast<Job *>(new TagModifyJob(unnamed));
+            : operation == 3      ? static_cast<Job *>(new TagModifyJob(unnamed))
+                                  : static_cast<Job *>(new TagCreateWithIdJob(unnamedAtAnId));
         QVERIFY(!runJob(job));
         QCOMPARE(job->error(), expectedError);
         QCOMPARE(job->errorString(), expectedText);
