@@ -342,7 +342,6 @@ void AttributesCommand::onCollectionModified(VJob *job)
 void AttributesCommand::onCollectionsListed()
 {
     Reporter::info(i18nc("@info:shell", "Found %1 current Corvane collections", collections().size()));
-    buildCollectionPaths();
 
     const QString fileName = saveFilePath(savedFileName, true);
     if (fileName.isEmpty()) {
@@ -367,7 +366,7 @@ void AttributesCommand::onCollectionsListed()
         if (attributes.isEmpty()) {
             continue;
         }
-        const QByteArray path = collectionPaths().value(collection.id()).toUtf8();
+        const QByteArray path = collectionPath(collection.id()).toUtf8();
         stream << savedLine(collection.id(), SavedLists::Attributes::pathType, path.toPercentEncoding("/")) << '\n';
         for (const Corvane::Attribute *attribute : attributes) {
             stream << savedLine(collection.id(), attribute->type(), attribute->serialized().toPercentEncoding("()")) << '\n';

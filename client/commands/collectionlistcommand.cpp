@@ -2,8 +2,7 @@
 
 #include <vlocalizedstring.h>
 
-#include <QHash>
-#include <QSet>
+#include <algorithm>
 
 CollectionListCommand::CollectionListCommand(QObject *parent)
     : AbstractCommand(parent)
@@ -24,6 +23,7 @@ void CollectionListCommand::onCollectionsListedInternal(VJob *job)
         return;
     }
     m_collections = static_cast<Corvane::CollectionFetchJob *>(job)->collections();
+    m_paths.emplace(m_collections);
     if (m_collections.isEmpty()) {
         Q_EMIT error(i18nc("@info:shell", "Cannot list any collections"));
         Q_EMIT finished(Failed);
@@ -32,40 +32,23 @@ void CollectionListCommand::onCollectionsListedInternal(VJob *job)
     onCollectionsListed();
 }
 
-void CollectionListCommand::buildCollectionPaths()
-{
-    QHash<Corvane::Collection::Id, const Corvane::Collection *> byId;
-    for (const Corvane::Collection &collection : std::as_const(m_collections)) {
-        byId.insert(collection.id(), &collection);
-    }
-
-    m_collectionPaths.clear();
-    for (const Corvane::Collection &collection : std::as_const(m_collections)) {
-        QStringList parts{collection.name()};
-        // A listing holds every ancestor; should one be missing all the same, the walk takes
-        // it for the root rather than going on, and a damaged tree's cycle ends it as well.
-        QSet<Corvane::Collection::Id> passed{collection.id()};
-        Corvane::Collection::Id parentId = collection.parentCollection().id();
-        while (parentId != Corvane::Collection::root().id() && !passed.contains(parentId)) {
-            const Corvane::Collection *parent = byId.value(parentId);
-            if (!parent) {
-                break;
-            }
-            passed.insert(parentId);
-            parts.prepend(parent->name());
-            parentId = parent->parentCollection().id();
-        }
-        parts.prepend(QString());
-        m_collectionPaths.insert(collection.id(), parts.join(QLatin1Char('/')));
-    }
-}
-
 const Corvane::CollectionList &CollectionListCommand::collections() const
 {
     return m_collections;
 }
 
-const QMap<Corvane::Collection::Id, QString> &CollectionListCommand::collectionPaths() const
+QList<Corvane::Collection::Id> CollectionListCommand::collectionIds() const
 {
-    return m_collectionPaths;
+    QList<Corvane::Collection::Id> ids;
+    ids.reserve(m_collections.size());
+    for (const Corvane::Collection &collection : m_collections) {
+        ids.append(collection.id());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QString CollectionListCommand::collectionPath(Corvane::Collection::Id id) const
+{
+    return QLatin1Char('/') + m_paths->pathOf(id, Corvane::Collection::root().id());
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "abstractcommand.h"
+#include "collectionpaths.h"
 
 #include <collection.h>
 #include <collectionjobs.h>
 
-#include <QMap>
+#include <optional>
 
 // The base of the commands that work on every collection of the store at once: lists all
 // collections below the root in one job and turns the list into paths. Never registered
@@ -28,14 +29,16 @@ protected:
     // Starts listing the collections below the root to `depth`; the job starts from the
     // event loop, and its result leads to onCollectionsListed().
     void fetchCollections(Corvane::CollectionFetchJob::Type depth);
-    // Fills the path map from the collection list.
-    void buildCollectionPaths();
 
     const Corvane::CollectionList &collections() const;
-    // Collection ID to "/"-separated path, the names used as they are.
-    const QMap<Corvane::Collection::Id, QString> &collectionPaths() const;
+    // The IDs of collections(), in increasing order.
+    QList<Corvane::Collection::Id> collectionIds() const;
+    // The path of a listed collection from the root: "/" and the "/"-separated names, the
+    // names used as they are. Made when asked for: the paths of a deep tree together are far
+    // larger than the tree.
+    QString collectionPath(Corvane::Collection::Id id) const;
 
 private:
     Corvane::CollectionList m_collections;
-    QMap<Corvane::Collection::Id, QString> m_collectionPaths;
+    std::optional<CollectionPaths> m_paths;
 };

@@ -169,7 +169,6 @@ bool FoldersCommand::readSavedFolders()
 void FoldersCommand::onCollectionsListed()
 {
     Reporter::info(i18nc("@info:shell", "Found %1 current Corvane collections", collections().size()));
-    buildCollectionPaths();
     if (m_mode == Backup) {
         if (writeFolderList(savedListName, vli18nc("@info:shell", "Cannot save backup list to '%1'"))) {
             Q_EMIT finished(Ok);
@@ -198,9 +197,11 @@ bool FoldersCommand::writeFolderList(const QString &fileName, const VLocalizedSt
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     stream << SavedLists::formatLine << '\n';
-    const QMap<Corvane::Collection::Id, QString> &paths = collectionPaths();
-    for (auto entry = paths.cbegin(); entry != paths.cend(); ++entry) {
-        stream << SavedLists::folderLine(entry.key(), entry.value()) << '\n';
+    // Each path is made as it is written: together, the paths of a deep tree are far larger
+    // than the tree.
+    const QList<Corvane::Collection::Id> ids = collectionIds();
+    for (const Corvane::Collection::Id id : ids) {
+        stream << SavedLists::folderLine(id, collectionPath(id)) << '\n';
     }
     stream.flush();
     // A list that did not reach the disk whole must not pass for one.
@@ -209,26 +210,39 @@ bool FoldersCommand::writeFolderList(const QString &fileName, const VLocalizedSt
         Q_EMIT finished(Failed);
         return false;
     }
-    Reporter::info(i18nc("@info:shell", "Saved %1 collection folder paths", paths.size()));
+    Reporter::info(i18nc("@info:shell", "Saved %1 collection folder paths", ids.size()));
     return true;
 }
 
 void FoldersCommand::compareIds()
 {
-    QStringList savedPaths = m_savedPaths.values();
-    std::sort(savedPaths.begin(), savedPaths.end());
-    const QMap<Corvane::Collection::Id, QString> &currentPaths = collectionPaths();
+    // The saved entries by path, and the current collections by ID and by path (the one with
+    // the lowest ID where paths repeat): every lookup is one, whatever the number of folders.
+    QList<std::pair<QString, quint64>> saved;
+    saved.reserve(m_savedPaths.size());
+    for (auto entry = m_savedPaths.cbegin(); entry != m_savedPaths.cend(); ++entry) {
+        saved.append({entry.value(), entry.key()});
+    }
+    std::sort(saved.begin(), saved.end());
+    QHash<Corvane::Collection::Id, QString> pathById;
+    QHash<QString, Corvane::Collection::Id> idByPath;
+    for (const Corvane::Collection::Id id : collectionIds()) {
+        const QString path = collectionPath(id);
+        pathById.insert(id, path);
+        if (!idByPath.contains(path)) {
+            idByPath.insert(path, id);
+        }
+    }
 
     int changes = 0;
-    for (const QString &path : std::as_const(savedPaths)) {
-        const quint64 oldId = std::find(m_savedPaths.cbegin(), m_savedPaths.cend(), path).key();
-        const auto current = currentPaths.constFind(Corvane::Collection::Id(oldId));
-        if (oldId <= quint64(std::numeric_limits<Corvane::Collection::Id>::max()) && current != currentPaths.cend() && *current == path) {
+    for (const auto &[path, oldId] : std::as_const(saved)) {
+        const auto current = pathById.constFind(Corvane::Collection::Id(oldId));
+        if (oldId <= quint64(std::numeric_limits<Corvane::Collection::Id>::max()) && current != pathById.cend() && *current == path) {
             continue;
         }
         ++changes;
-        const auto moved = std::find(currentPaths.cbegin(), currentPaths.cend(), path);
-        const quint64 newId = moved == currentPaths.cend() ? 0 : quint64(moved.key());
+        const auto moved = idByPath.constFind(path);
+        const quint64 newId = moved == idByPath.cend() ? 0 : quint64(*moved);
         m_changedIds.insert(oldId, newId);
         if (newId != 0) {
             Reporter::notice(i18nc("@info:shell", "Folder \"%1\" changed ID from %2 to %3", path, oldId, newId));

@@ -1,5 +1,6 @@
 #include "listcommand.h"
 
+#include "collectionpaths.h"
 #include "collectionresolvejob.h"
 #include "commandregistry.h"
 #include "console.h"
@@ -151,16 +152,10 @@ void ListCommand::onCollectionsFetched(VJob *job)
         return;
     }
 
-    // Paths relative to the listed collection; the fetch gives parents before children.
-    QHash<Corvane::Collection::Id, QString> paths;
-    if (recursive) {
-        for (const Corvane::Collection &collection : std::as_const(collections)) {
-            const auto parentPath = paths.constFind(collection.parentCollection().id());
-            paths.insert(collection.id(),
-                         parentPath == paths.constEnd() ? collection.name() : *parentPath + QLatin1Char('/') + collection.name());
-        }
-    }
     std::sort(collections.begin(), collections.end());
+    // Paths relative to the listed collection, each made as its row is written: together,
+    // the paths of a deep tree are far larger than the tree.
+    const CollectionPaths paths(collections);
     if (recursive) {
         Console::out() << i18ncp("@info:shell output section header 1=count, 2=collection",
                                  "Collection %2 has %1 recursive sub-collection:",
@@ -180,7 +175,7 @@ void ListCommand::onCollectionsFetched(VJob *job)
         writeTableLine({{i18nc("@info:shell column header", "ID"), idWidth}, {i18nc("@info:shell column header", "Name"), 0}});
     }
     for (const Corvane::Collection &collection : std::as_const(collections)) {
-        writeCollectionRow(collection, recursive ? paths.value(collection.id()) : collection.name());
+        writeCollectionRow(collection, recursive ? paths.pathOf(collection.id(), resolveJob->collection().id()) : collection.name());
     }
     if (listItems) {
         fetchItems();

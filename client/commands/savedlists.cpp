@@ -121,16 +121,29 @@ bool keptAsWritten(char32_t character, bool atAnEnd)
 
 QString encodeName(const QString &name)
 {
-    const QList<uint> characters = name.toUcs4();
     QString encoded;
     encoded.reserve(name.size());
-    for (qsizetype n = 0; n < characters.size(); ++n) {
-        const char32_t character = characters.at(n);
-        // Not through QString::fromUcs4(), which takes a byte order mark for one.
-        const QString text = QStringView(QChar::fromUcs4(character)).toString();
+    const QStringView whole(name);
+    for (qsizetype n = 0; n < whole.size();) {
+        // A character is one UTF-16 unit or a surrogate pair; a lone surrogate stands for the
+        // replacement character, as in any conversion of the name.
+        qsizetype length = 1;
+        char32_t character = whole.at(n).unicode();
+        if (whole.at(n).isHighSurrogate() && n + 1 < whole.size() && whole.at(n + 1).isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(whole.at(n), whole.at(n + 1));
+            length = 2;
+        } else if (whole.at(n).isSurrogate()) {
+            character = QChar::ReplacementCharacter;
+        }
+        const QStringView text = character == QChar::ReplacementCharacter && whole.at(n).isSurrogate() ? QStringView(u"\uFFFD") : whole.mid(n, length);
         // Every character that is not kept is outside the unreserved characters of URLs,
         // which Qt's encoder leaves alone.
-        encoded += keptAsWritten(character, n == 0 || n == characters.size() - 1) ? text : QString::fromLatin1(text.toUtf8().toPercentEncoding());
+        if (keptAsWritten(character, n == 0 || n + length == whole.size())) {
+            encoded += text;
+        } else {
+            encoded += QString::fromLatin1(text.toUtf8().toPercentEncoding());
+        }
+        n += length;
     }
     return encoded;
 }

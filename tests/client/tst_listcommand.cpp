@@ -5,6 +5,7 @@
 #include "builtpath.h"
 #include "clientharness.h"
 #include "expectedtext.h"
+#include "memorylimit.h"
 #include "storefixture.h"
 
 #include <collectionjobs.h>
@@ -13,6 +14,7 @@
 
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -38,6 +40,8 @@ private Q_SLOTS:
     // With stores of their own.
     void manyItemsInIdOrder();
     void recursiveListingDuringMoves();
+    void deepTreeInBoundedMemory_data();
+    void deepTreeInBoundedMemory();
 
 private:
     void seed();
@@ -354,6 +358,57 @@ void ListCommandTest::recursiveListingDuringMoves()
     QCOMPARE(mover->exitCode(), 0);
     QVERIFY2(!mover->readAllStandardError().contains("error"), "every move succeeded");
     qInfo("%d listings during the moves, %lld of the two states seen", listings, qint64(seen.size()));
+}
+
+void ListCommandTest::deepTreeInBoundedMemory_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Where the deepest collection's path ends up: on standard output, or in a file of the
+    // client's data folder.
+    QTest::addColumn<QString>("output");
+    QTest::newRow("list -R") << QStringList{QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("/Deep")} << QString();
+    QTest::newRow("folders --backup") << QStringList{QStringLiteral("folders"), QStringLiteral("--backup")} << QStringLiteral("corvaneclient/savedfolders.dat");
+}
+
+// The paths of a chain of ten thousand collections hold fifty million names together: a
+// command that kept them all would need hundreds of megabytes where the tree takes a few.
+void ListCommandTest::deepTreeInBoundedMemory()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    harness.useStoreInThisProcess();
+    const Corvane::Collection top = StoreFixture::createCollection(QStringLiteral("Deep"));
+    constexpr int depth = 10000;
+    const Corvane::Collection deepest = StoreFixture::createChain(top, depth, QStringLiteral("c"));
+    QVERIFY(deepest.isValid());
+    QTemporaryDir outputFolder;
+    QVERIFY(outputFolder.isValid());
+    const QString outputFile = output.isEmpty() ? outputFolder.filePath(QStringLiteral("out")) : harness.dataHome() + QLatin1Char('/') + output;
+    harness.setStandardOutputFile(outputFolder.filePath(QStringLiteral("out")));
+
+    ClientRun run;
+    {
+        const MemoryLimit memory(160 * 1024 * 1024);
+        QVERIFY(memory.isValid());
+        run = harness.run(arguments);
+    }
+    QCOMPARE(run.status, 0);
+    QFile file(outputFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray last;
+    qsizetype lines = 0;
+    while (!file.atEnd()) {
+        last = file.readLine();
+        ++lines;
+    }
+    QVERIFY2(lines > depth, qPrintable(QString::number(lines)));
+    const QByteArray chain = QByteArray("c/").repeated(depth).chopped(1);
+    QVERIFY2(last.trimmed().endsWith(output.isEmpty() ? chain : QByteArray("/Deep/" + chain)), last.right(60).constData());
+    if (!output.isEmpty()) {
+        QVERIFY2(last.startsWith(QByteArray(QByteArray::number(deepest.id()) + ' ')), last.left(60).constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(ListCommandTest)
