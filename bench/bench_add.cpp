@@ -107,11 +107,14 @@ bool writeReferenceScript(const QString &scriptFile, const MailFolder &folder, c
     script.write("PRAGMA foreign_keys = ON;\nPRAGMA synchronous = NORMAL;\n");
     for (qsizetype n = 0; n < folder.files.size(); ++n) {
         const qint64 id = store.firstId + n;
+        // The store's triggers count the item that holds the payload.
         script.write(QStringLiteral("BEGIN IMMEDIATE;"
-                                    "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms)"
+                                    "INSERT INTO payloads (id, holders, data)"
+                                    " SELECT next_value, 0, readfile('%5') FROM sequences WHERE name = 'payload_ids';"
+                                    "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
                                     " VALUES (%1, %2, '%3', lower(hex(randomblob(16))), 'message/rfc822', %4, 0,"
-                                    " CAST(strftime('%s', 'now') AS INTEGER) * 1000);"
-                                    "INSERT INTO item_payloads (item_id, data) VALUES (%1, readfile('%5'));"
+                                    " CAST(strftime('%s', 'now') AS INTEGER) * 1000, (SELECT next_value FROM sequences WHERE name = 'payload_ids'));"
+                                    "UPDATE sequences SET next_value = next_value + 1 WHERE name = 'payload_ids';"
                                     "COMMIT;\n")
                          .arg(id)
                          .arg(store.collection)
@@ -166,7 +169,7 @@ int main(int argc, char **argv)
     };
     // Both leave every mail, whole, as a mail of the collection.
     const QString inCollection =
-        QStringLiteral(" FROM items i JOIN item_payloads p ON p.item_id = i.id WHERE i.collection_id = %1").arg(store->collection);
+        QStringLiteral(" FROM items i JOIN payloads p ON p.id = i.payload_id WHERE i.collection_id = %1").arg(store->collection);
     const QList<Bench::ExpectedCount> expected{
         {QStringLiteral("SELECT COUNT(*)") + inCollection
              + QStringLiteral(" AND i.mime_type = 'message/rfc822' AND length(p.data) = i.size"),

@@ -36,15 +36,16 @@ const QString insertStatements = QStringLiteral(
     "PRAGMA foreign_keys = ON;"
     "BEGIN IMMEDIATE;"
     "CREATE TEMP TABLE copied AS"
-    " SELECT i.id AS old, (SELECT next_value FROM sequences WHERE name = 'entity_ids') + ROW_NUMBER() OVER (ORDER BY i.id) - 1 AS new"
+    " SELECT i.id AS old, (SELECT next_value FROM sequences WHERE name = 'entity_ids') + ROW_NUMBER() OVER (ORDER BY i.id) - 1 AS new,"
+    " (SELECT next_value FROM sequences WHERE name = 'payload_ids') + ROW_NUMBER() OVER (ORDER BY i.id) - 1 AS payload"
     " FROM items i JOIN collections c ON c.id = i.collection_id WHERE c.parent_id = 0 AND c.name = 'Inbox';"
-    "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms)"
+    "INSERT INTO payloads (id, holders, data) SELECT c.payload, 0, p.data FROM copied c JOIN items i ON i.id = c.old JOIN payloads p ON p.id = i.payload_id;"
+    "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
     " SELECT c.new, (SELECT id FROM collections WHERE parent_id = 0 AND name = 'Archive'), i.resource, lower(hex(randomblob(16))),"
-    " i.mime_type, i.size, 0, CAST(strftime('%s', 'now') AS INTEGER) * 1000"
+    " i.mime_type, i.size, 0, CAST(strftime('%s', 'now') AS INTEGER) * 1000, c.payload"
     " FROM copied c JOIN items i ON i.id = c.old ORDER BY c.new;"
-    "INSERT INTO item_payloads (item_id, data) SELECT c.new, p.data FROM copied c JOIN item_payloads p ON p.item_id = c.old;"
     "INSERT INTO item_flags (item_id, flag) SELECT c.new, f.flag FROM copied c JOIN item_flags f ON f.item_id = c.old;"
-    "UPDATE sequences SET next_value = next_value + (SELECT COUNT(*) FROM copied) WHERE name = 'entity_ids';"
+    "UPDATE sequences SET next_value = next_value + (SELECT COUNT(*) FROM copied) WHERE name IN ('entity_ids', 'payload_ids');"
     "COMMIT;");
 
 }
@@ -82,7 +83,7 @@ int main(int argc, char **argv)
         };
         measurement.checkResult = [&storeFile, size] {
             return Bench::checkCounts(storeFile,
-                                      {{QStringLiteral("SELECT COUNT(*) FROM item_payloads"), 2 * size},
+                                      {{QStringLiteral("SELECT COUNT(*) FROM payloads"), 2 * size},
                                        {QStringLiteral("SELECT COUNT(*) FROM items WHERE mime_type = 'message/rfc822'"), 2 * size},
                                        {QStringLiteral("SELECT COUNT(*) FROM item_flags"), 2 * (size - (size + 2) / 3)}});
         };

@@ -46,18 +46,17 @@ std::optional<Layout> layout(const QString &storeFile, qint64 mails, QString *er
     return layout;
 }
 
-// The statements of each reference. Foreign keys carry the deletions to payloads and flags,
-// as they do in the store.
+// The statements of each reference. Copies share their originals' payloads, and foreign keys
+// and the store's triggers carry the deletions to payloads and flags, as they do in the
+// store.
 QString copyStatements(const Layout &layout)
 {
     return QStringLiteral(
                "PRAGMA foreign_keys = ON;"
                "BEGIN IMMEDIATE;"
-               "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms)"
-               " SELECT id + %1, %2, resource, lower(hex(randomblob(16))), mime_type, size, 0, CAST(strftime('%s', 'now') AS INTEGER) * 1000"
-               " FROM items WHERE collection_id = %3 ORDER BY id;"
-               "INSERT INTO item_payloads (item_id, data)"
-               " SELECT p.item_id + %1, p.data FROM items i JOIN item_payloads p ON p.item_id = i.id WHERE i.collection_id = %3;"
+               "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
+               " SELECT id + %1, %2, resource, lower(hex(randomblob(16))), mime_type, size, 0, CAST(strftime('%s', 'now') AS INTEGER) * 1000,"
+               " payload_id FROM items WHERE collection_id = %3 ORDER BY id;"
                "INSERT INTO item_flags (item_id, flag)"
                " SELECT f.item_id + %1, f.flag FROM items i JOIN item_flags f ON f.item_id = i.id WHERE i.collection_id = %3;"
                "UPDATE sequences SET next_value = next_value + %4 WHERE name = 'entity_ids';"
@@ -114,7 +113,7 @@ int main(int argc, char **argv)
     Bench::Workspace workspace;
     workspace.setEnvironment(QStringLiteral("CORVANECLIENT_DANGEROUS"), QStringLiteral("enabled"));
     const QString storeFile = workspace.storeFile();
-    const QString payloads = QStringLiteral("SELECT COUNT(*) FROM item_payloads");
+    const QString payloads = QStringLiteral("SELECT COUNT(*) FROM payloads");
 
     struct Work {
         QString command;
@@ -122,7 +121,7 @@ int main(int argc, char **argv)
         QList<Bench::ExpectedCount> expected;
     };
     const Work works[] = {
-        {QStringLiteral("copy /Inbox/ /Archive"), copyStatements(*numbers), {{countIn(numbers->inbox), size}, {countIn(numbers->archive), size}, {payloads, 2 * size}}},
+        {QStringLiteral("copy /Inbox/ /Archive"), copyStatements(*numbers), {{countIn(numbers->inbox), size}, {countIn(numbers->archive), size}, {payloads, size}}},
         {QStringLiteral("move /Inbox/ /Archive"), moveStatements(*numbers), {{countIn(numbers->inbox), 0}, {countIn(numbers->archive), size}, {payloads, size}}},
         {QStringLiteral("delete /Inbox"),
          deleteStatements(*numbers),

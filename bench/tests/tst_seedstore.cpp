@@ -108,8 +108,8 @@ void TestSeedStore::storesMailsInNumberOrder()
     for (qint64 number = 0; number < 5; ++number) {
         QString error;
         const std::optional<qint64> position = Bench::queryNumber(Bench::storeFileIn(dataHome.path()),
-                                                                  QStringLiteral("SELECT COUNT(*) FROM items i JOIN item_payloads p ON p.item_id = i.id"
-                                                                                 " WHERE i.id <= (SELECT item_id FROM item_payloads WHERE data = ?)"),
+                                                                  QStringLiteral("SELECT COUNT(*) FROM items i JOIN payloads p ON p.id = i.payload_id"
+                                                                                 " WHERE i.id <= (SELECT i.id FROM items i JOIN payloads p ON p.id = i.payload_id WHERE p.data = ?)"),
                                                                   {Bench::mailForBenchmark(number)},
                                                                   &error);
         QVERIFY2(position, qPrintable(error));

@@ -82,7 +82,10 @@ StoreContents StoreContents::read(const QString &fileName)
         contents.damage += faultRows(store, QStringLiteral("SELECT 'collection without a parent', id FROM collections WHERE parent_id IS NULL AND id <> 0"));
         contents.damage += faultRows(store,
                                      QStringLiteral("SELECT 'item whose size is not its payload''s', i.id, i.size, LENGTH(p.data) FROM items i"
-                                                    " LEFT JOIN item_payloads p ON p.item_id = i.id WHERE i.size <> COALESCE(LENGTH(p.data), 0)"));
+                                                    " LEFT JOIN payloads p ON p.id = i.payload_id WHERE i.size <> COALESCE(LENGTH(p.data), 0)"));
+    contents.damage += faultRows(store,
+                                 QStringLiteral("SELECT 'payload held by another number of items than it counts', p.id, p.holders FROM payloads p"
+                                                " WHERE p.holders <> (SELECT COUNT(*) FROM items i WHERE i.payload_id = p.id) OR p.holders < 1"));
 
         const auto byFirstColumn = [](const QString &kind) {
             return [kind](const QSqlQuery &query) {
@@ -131,7 +134,7 @@ StoreContents StoreContents::read(const QString &fileName)
             &contents.damage);
         collectParts(
             store,
-            QStringLiteral("SELECT item_id, data FROM item_payloads"),
+            QStringLiteral("SELECT i.id, p.data FROM items i JOIN payloads p ON p.id = i.payload_id"),
             byFirstColumn(QStringLiteral("item")),
             [](const QSqlQuery &query) {
                 return QStringLiteral("payload %1").arg(payloadDigest(query.value(1).toByteArray()));

@@ -5,8 +5,6 @@
 #include <collectionjobs.h>
 #include <itemjobs.h>
 #include <tagjobs.h>
-#include <storage/sequences.h>
-#include <storage/session.h>
 #include <storage/store.h>
 
 #include <QSqlDatabase>
@@ -63,44 +61,6 @@ Corvane::Item StoreFixture::createItem(const Corvane::Collection &collection,
     return succeeded(job, "creating an item") ? job->item() : Corvane::Item();
 }
 
-Corvane::Collection StoreFixture::createChain(const Corvane::Collection &parent, int depth, const QString &name)
-{
-    using namespace Corvane::Internal;
-    qint64 first = -1;
-    const Status status = runInTransaction(Session::Write, [&](Session &session) {
-        first = session.takeIds(Sequences::entity(), depth);
-        SqlQuery(session,
-                 QStringLiteral("WITH RECURSIVE chain (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM chain WHERE n < ?)"
-                                " INSERT INTO collections (id, parent_id, name, remote_id, resource, rights)"
-                                " SELECT ? + n - 1, CASE WHEN n = 1 THEN ? ELSE ? + n - 2 END, ?, 'chain-' || (? + n - 1), ?, ? FROM chain"))
-            .bind(depth)
-            .bind(first)
-            .bind(parent.id())
-            .bind(first)
-            .bind(name)
-            .bind(first)
-            .bind(parent.resource())
-            .bind(int(Corvane::Collection::AllRights))
-            .exec();
-        for (const QString &type : {Corvane::Collection::mimeType(), QStringLiteral("*/*")}) {
-            SqlQuery(session,
-                     QStringLiteral("INSERT INTO collection_mime_types (collection_id, position, mime_type)"
-                                    " SELECT id, (SELECT COUNT(*) FROM collection_mime_types m WHERE m.collection_id = c.id), ?"
-                                    " FROM collections c WHERE id >= ? AND id < ?"))
-                .bind(type)
-                .bind(first)
-                .bind(first + depth)
-                .exec();
-        }
-    });
-    if (!status.isOk()) {
-        QTest::qFail(qPrintable(QLatin1String("cannot create a chain of collections: ") + status.text()), __FILE__, __LINE__);
-        return Corvane::Collection();
-    }
-    auto *fetch = new Corvane::CollectionFetchJob(Corvane::Collection(first + depth - 1), Corvane::CollectionFetchJob::Base);
-    return succeeded(fetch, "fetching the deepest collection of a chain") ? fetch->collections().constFirst() : Corvane::Collection();
-}
-
 Corvane::Item StoreFixture::giveItemTheIdOf(const Corvane::Item &item, qint64 id)
 {
     const QString connectionName = QStringLiteral("renumbering");
@@ -112,7 +72,6 @@ Corvane::Item StoreFixture::giveItemTheIdOf(const Corvane::Item &item, qint64 id
         // Every table that refers to an item by its ID; foreign keys are off on a new
         // connection, so the rows can change one table at a time.
         const QStringList statements{QStringLiteral("UPDATE items SET id = ? WHERE id = ?"),
-                                     QStringLiteral("UPDATE item_payloads SET item_id = ? WHERE item_id = ?"),
                                      QStringLiteral("UPDATE item_flags SET item_id = ? WHERE item_id = ?"),
                                      QStringLiteral("UPDATE item_tags SET item_id = ? WHERE item_id = ?"),
                                      QStringLiteral("UPDATE contact_emails SET item_id = ? WHERE item_id = ?")};

@@ -19,11 +19,6 @@ Corvane::Item createItem(const Corvane::Collection &collection,
                          const QByteArray &payload,
                          const Corvane::Item::Flags &flags = Corvane::Item::Flags());
 
-// Creates a chain of `depth` collections named `name` below `parent`, each below the one
-// before, in one transaction, as fast as the store takes rows: deep trees cannot wait for a
-// job per collection. Returns the deepest, or an invalid one after failing the current test.
-Corvane::Collection createChain(const Corvane::Collection &parent, int depth, const QString &name);
-
 // Gives `item` the ID `id` in the store file, as a store written before collections and
 // items took their IDs from one sequence may have it: how the client reads a number that
 // names both a collection and an item is tested on such a store. Returns `item` with its new

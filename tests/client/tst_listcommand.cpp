@@ -7,6 +7,7 @@
 #include "expectedtext.h"
 #include "memorylimit.h"
 #include "storefixture.h"
+#include "storetestsupport.h"
 
 #include <collectionjobs.h>
 #include <storage/itemstore.h>
@@ -381,7 +382,7 @@ void ListCommandTest::deepTreeInBoundedMemory()
     harness.useStoreInThisProcess();
     const Corvane::Collection top = StoreFixture::createCollection(QStringLiteral("Deep"));
     constexpr int depth = 10000;
-    const Corvane::Collection deepest = StoreFixture::createChain(top, depth, QStringLiteral("c"));
+    const Corvane::Collection deepest = makeChain(top, depth, QStringLiteral("c"));
     QVERIFY(deepest.isValid());
     QTemporaryDir outputFolder;
     QVERIFY(outputFolder.isValid());

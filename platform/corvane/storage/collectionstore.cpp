@@ -322,38 +322,59 @@ void CollectionStore::copy(Collection::Id source, Collection::Id destination)
 
 void CollectionStore::copyTree(const Collection &source, Collection::Id parent, const QString &resource)
 {
-    const Collection::Id id = m_session.nextId(Sequences::entity());
-    SqlQuery(m_session, QStringLiteral("INSERT INTO collections (id, parent_id, name, remote_id, resource, rights) VALUES (?, ?, ?, ?, ?, ?)"))
-        .bind(id)
+    // The whole subtree is copied by a few statements, whatever its size and depth: the
+    // connection's temporary table chosen_collections numbers its collections (the source
+    // first, then by depth and ID), and the copy of the collection at position p takes the
+    // p-th of a block of new IDs.
+    const SqlBackend &backend = m_session.backend();
+    const QString bigInteger = backend.columnType(SqlBackend::ColumnType::BigInteger);
+    SqlQuery(m_session,
+             QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS chosen_collections (position %1 PRIMARY KEY, collection_id %1 NOT NULL UNIQUE)").arg(bigInteger))
+        .exec();
+    SqlQuery(m_session, QStringLiteral("DELETE FROM chosen_collections")).exec();
+    // A damaged store's cycle below the source ends the walk after as many levels as there
+    // are collections.
+    SqlQuery(m_session,
+             QStringLiteral("WITH RECURSIVE tree (id, depth) AS ("
+                            " SELECT CAST(? AS %1), 0"
+                            " UNION ALL"
+                            " SELECT c.id, tree.depth + 1 FROM collections c JOIN tree ON c.parent_id = tree.id"
+                            " WHERE tree.depth < (SELECT COUNT(*) FROM collections))"
+                            " INSERT INTO chosen_collections (position, collection_id)"
+                            " SELECT ROW_NUMBER() OVER (ORDER BY depth, id) - 1, id FROM tree")
+                 .arg(bigInteger))
+        .bind(source.id())
+        .exec();
+    SqlQuery counted(m_session, QStringLiteral("SELECT COUNT(*) FROM chosen_collections"));
+    const qint64 count = counted.single().value_or(QVariant()).toLongLong();
+    if (!m_session.isOk()) {
+        return;
+    }
+    const Collection::Id first = m_session.takeIds(Sequences::entity(), count);
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO collections (id, parent_id, name, remote_id, resource, rights)"
+                            " SELECT ? + c.position, COALESCE(? + p.position, ?), s.name, %1, ?, s.rights"
+                            " FROM chosen_collections c JOIN collections s ON s.id = c.collection_id"
+                            " LEFT JOIN chosen_collections p ON p.collection_id = s.parent_id AND c.position > 0")
+                 .arg(backend.newRemoteIdExpression()))
+        .bind(first)
+        .bind(first)
         .bind(parent)
-        .bind(source.name())
-        .bind(newRemoteId())
         .bind(resource)
-        .bind(int(source.rights()))
         .exec();
     SqlQuery(m_session,
              QStringLiteral("INSERT INTO collection_mime_types (collection_id, position, mime_type)"
-                            " SELECT ?, position, mime_type FROM collection_mime_types WHERE collection_id = ?"))
-        .bind(id)
-        .bind(source.id())
+                            " SELECT ? + c.position, m.position, m.mime_type FROM chosen_collections c"
+                            " JOIN collection_mime_types m ON m.collection_id = c.collection_id"))
+        .bind(first)
         .exec();
     SqlQuery(m_session,
              QStringLiteral("INSERT INTO collection_attributes (collection_id, position, type, value)"
-                            " SELECT ?, position, type, value FROM collection_attributes WHERE collection_id = ?"))
-        .bind(id)
-        .bind(source.id())
+                            " SELECT ? + c.position, a.position, a.type, a.value FROM chosen_collections c"
+                            " JOIN collection_attributes a ON a.collection_id = c.collection_id"))
+        .bind(first)
         .exec();
-    ItemStore(m_session).copyCollectionItems(source.id(), id, resource);
-
-    SqlQuery childQuery(m_session, selectCollections + QStringLiteral(" WHERE c.parent_id = ? ORDER BY c.id"));
-    childQuery.bind(source.id());
-    const CollectionList sourceChildren = read(childQuery, false);
-    for (const Collection &child : sourceChildren) {
-        if (!m_session.isOk()) {
-            return;
-        }
-        copyTree(child, id, resource);
-    }
+    ItemStore(m_session).copyItemsOfChosenCollections(first, resource);
 }
 
 void CollectionStore::move(Collection::Id source, Collection::Id destination)

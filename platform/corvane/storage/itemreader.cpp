@@ -93,7 +93,7 @@ void ItemReader::read(const ItemSelection &selection, const Deliver &deliver, Ex
     }
     std::optional<Companion> payloads;
     if (m_scope.fullPayload()) {
-        payloads.emplace(m_session, statement(QStringLiteral("i.id, p.data"), " JOIN item_payloads p ON p.item_id = i.id", "i.id"), selection.binds);
+        payloads.emplace(m_session, statement(QStringLiteral("i.id, p.data"), " JOIN payloads p ON p.id = i.payload_id", "i.id"), selection.binds);
     }
 
     ItemList batch;

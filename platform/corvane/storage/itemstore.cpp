@@ -252,7 +252,7 @@ std::optional<Item> ItemStore::modify(const Item &item)
     if (item.hasPayload() || modified.mimeType() != stored->mimeType) {
         QByteArray payload = item.payloadData();
         if (!item.hasPayload()) {
-            SqlQuery storedPayload(m_session, QStringLiteral("SELECT data FROM item_payloads WHERE item_id = ?"));
+            SqlQuery storedPayload(m_session, QStringLiteral("SELECT p.data FROM items i JOIN payloads p ON p.id = i.payload_id WHERE i.id = ?"));
             storedPayload.bind(item.id());
             payload = storedPayload.single().value_or(QVariant()).toByteArray();
         }
@@ -277,7 +277,8 @@ void ItemStore::copy(const QList<Item::Id> &ids, Collection::Id destination)
         return;
     }
     if (const std::optional<Collection> parent = chosenTarget(destination)) {
-        copyChosen(destination, resourceOf(*parent), ids.size());
+        SqlQuery(m_session, QStringLiteral("UPDATE chosen_items SET destination_id = ?")).bind(destination).exec();
+        copyChosen(resourceOf(*parent), ids.size());
     }
 }
 
@@ -297,36 +298,47 @@ void ItemStore::move(const QList<Item::Id> &ids, Collection::Id destination)
     }
 }
 
-void ItemStore::copyCollectionItems(Collection::Id source, Collection::Id destination, const QString &resource)
+void ItemStore::copyItemsOfChosenCollections(Collection::Id firstCopy, const QString &resource)
 {
-    SqlQuery query(m_session, QStringLiteral("SELECT id FROM items WHERE collection_id = ? ORDER BY id"));
-    query.bind(source);
-    QList<Item::Id> ids;
-    if (query.exec()) {
-        while (query.next()) {
-            ids.append(query.value(0).toLongLong());
-        }
+    clearChosen();
+    SqlQuery(m_session,
+             QStringLiteral("INSERT INTO chosen_items (position, item_id, destination_id)"
+                            " SELECT ROW_NUMBER() OVER (ORDER BY i.id) - 1, i.id, ? + c.position"
+                            " FROM chosen_collections c JOIN items i ON i.collection_id = c.collection_id"))
+        .bind(firstCopy)
+        .exec();
+    giveChosenNewRemoteIds();
+    SqlQuery counted(m_session, QStringLiteral("SELECT COUNT(*) FROM chosen_items"));
+    const qint64 count = counted.single().value_or(QVariant()).toLongLong();
+    if (m_session.isOk() && count > 0) {
+        copyChosen(resource, count);
     }
-    if (!ids.isEmpty() && choose(ids, true)) {
-        copyChosen(destination, resource, ids.size());
-    }
+}
+
+void ItemStore::clearChosen()
+{
+    const SqlBackend &backend = m_session.backend();
+    SqlQuery(m_session,
+             QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS chosen_items (position %1 PRIMARY KEY, item_id %1 NOT NULL, remote_id %2, destination_id %1)")
+                 .arg(backend.columnType(SqlBackend::ColumnType::BigInteger), backend.columnType(SqlBackend::ColumnType::Text)))
+        .exec();
+    SqlQuery(m_session, QStringLiteral("DELETE FROM chosen_items")).exec();
+}
+
+void ItemStore::giveChosenNewRemoteIds()
+{
+    SqlQuery(m_session, QStringLiteral("UPDATE chosen_items SET remote_id = ") + m_session.backend().newRemoteIdExpression()).exec();
 }
 
 bool ItemStore::choose(const QList<Item::Id> &ids, bool withNewRemoteIds)
 {
     const SqlBackend &backend = m_session.backend();
-    SqlQuery(m_session,
-             QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS chosen_items (position %1 PRIMARY KEY, item_id %2 NOT NULL, remote_id %3)")
-                 .arg(backend.columnType(SqlBackend::ColumnType::BigInteger),
-                      backend.columnType(SqlBackend::ColumnType::BigInteger),
-                      backend.columnType(SqlBackend::ColumnType::Text)))
-        .exec();
-    SqlQuery(m_session, QStringLiteral("DELETE FROM chosen_items")).exec();
+    clearChosen();
     // One statement for the whole list, however long: a bound value per ID would cost more
     // than the operation itself.
     SqlQuery(m_session, QStringLiteral("INSERT INTO chosen_items (position, item_id) ") + backend.idListQuery()).bind(backend.idListValue(ids)).exec();
     if (withNewRemoteIds) {
-        SqlQuery(m_session, QStringLiteral("UPDATE chosen_items SET remote_id = ") + backend.newRemoteIdExpression()).exec();
+        giveChosenNewRemoteIds();
     }
     SqlQuery missing(m_session,
                      QStringLiteral("SELECT c.item_id FROM chosen_items c WHERE NOT EXISTS (SELECT 1 FROM items i WHERE i.id = c.item_id)"
@@ -356,22 +368,21 @@ std::optional<Collection> ItemStore::chosenTarget(Collection::Id destination)
     return collection;
 }
 
-void ItemStore::copyChosen(Collection::Id destination, const QString &resource, qint64 count)
+void ItemStore::copyChosen(const QString &resource, qint64 count)
 {
     // Each copy is a new item: its own ID (the chosen position after the first new ID) and
-    // remote ID, revision 0, modified now. Row to row, so no payload passes through memory.
+    // remote ID, revision 0, modified now. It shares the payload of its original, so no
+    // payload is read or written.
     const Item::Id first = m_session.takeIds(Sequences::entity(), count);
     SqlQuery(m_session,
-             QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, seen)"
-                            " SELECT ? + c.position, ?, ?, c.remote_id, i.mime_type, i.size, 0, ?, i.seen"
+             QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, seen, payload_id)"
+                            " SELECT ? + c.position, c.destination_id, ?, c.remote_id, i.mime_type, i.size, 0, ?, i.seen, i.payload_id"
                             " FROM chosen_items c JOIN items i ON i.id = c.item_id"))
         .bind(first)
-        .bind(destination)
         .bind(resource)
         .bind(nowMs())
         .exec();
     const QString copies[] = {
-        QStringLiteral("INSERT INTO item_payloads (item_id, data) SELECT ? + c.position, p.data FROM chosen_items c JOIN item_payloads p ON p.item_id = c.item_id"),
         QStringLiteral("INSERT INTO item_flags (item_id, flag) SELECT ? + c.position, f.flag FROM chosen_items c JOIN item_flags f ON f.item_id = c.item_id"),
         QStringLiteral("INSERT INTO item_tags (item_id, tag_id) SELECT ? + c.position, t.tag_id FROM chosen_items c JOIN item_tags t ON t.item_id = c.item_id"),
         QStringLiteral("INSERT INTO contact_emails (item_id, address)"
@@ -425,8 +436,11 @@ bool ItemStore::checkTags(const TagList &tags)
 
 void ItemStore::writePayload(Item::Id id, const QByteArray &data)
 {
-    SqlQuery(m_session, QStringLiteral("DELETE FROM item_payloads WHERE item_id = ?")).bind(id).exec();
-    SqlQuery(m_session, QStringLiteral("INSERT INTO item_payloads (item_id, data) VALUES (?, ?)")).bind(id).bind(data).exec();
+    // A payload may be shared with copies of the item: the item gets a new one, and the
+    // store's triggers let the old one go once nothing refers to it.
+    const qint64 payload = m_session.nextId(Sequences::payload());
+    SqlQuery(m_session, QStringLiteral("INSERT INTO payloads (id, holders, data) VALUES (?, 0, ?)")).bind(payload).bind(data).exec();
+    SqlQuery(m_session, QStringLiteral("UPDATE items SET payload_id = ? WHERE id = ?")).bind(payload).bind(id).exec();
 }
 
 void ItemStore::writeFlags(Item::Id id, const Item::Flags &flags)

@@ -49,8 +49,10 @@ public:
     void remove(const QList<Item::Id> &ids);
     void copy(const QList<Item::Id> &ids, Collection::Id destination);
     void move(const QList<Item::Id> &ids, Collection::Id destination);
-    // Copies every item of `source` into `destination`, which belongs to `resource`.
-    void copyCollectionItems(Collection::Id source, Collection::Id destination, const QString &resource);
+    // Copies every item of the collections of the temporary table chosen_collections (see
+    // CollectionStore::copy()) into the copy of its collection, whose ID is `firstCopy` plus
+    // the collection's position there; the copies belong to `resource`.
+    void copyItemsOfChosenCollections(Collection::Id firstCopy, const QString &resource);
 
 private:
     // The stored columns of one item, as far as modifications need them.
@@ -74,10 +76,14 @@ private:
     // temporary table chosen_items, by position from 0), each with a new remote ID when
     // `withNewRemoteIds`. Fails naming the first that does not exist.
     bool choose(const QList<Item::Id> &ids, bool withNewRemoteIds);
+    // Empties chosen_items, making it first if needed.
+    void clearChosen();
+    void giveChosenNewRemoteIds();
     // Returns `destination` when it takes every type of the chosen items; fails otherwise.
     std::optional<Collection> chosenTarget(Collection::Id destination);
-    // Copies the `count` chosen items into `destination` of `resource`.
-    void copyChosen(Collection::Id destination, const QString &resource, qint64 count);
+    // Copies the `count` chosen items, each into its destination_id, which belongs to
+    // `resource`.
+    void copyChosen(const QString &resource, qint64 count);
     void writePayload(Item::Id id, const QByteArray &data);
     void writeFlags(Item::Id id, const Item::Flags &flags);
     void writeTags(Item::Id id, const TagList &tags);

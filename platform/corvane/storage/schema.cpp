@@ -236,6 +236,48 @@ void countItemsPerCollection(Session &session)
     }
 }
 
+// Version 4: payloads are rows of their own that items refer to, and a copied item refers to
+// the payload of its original instead of copying its bytes. A copy of many large items is
+// then a few small writes: it holds the write lock for moments, not for as long as the bytes
+// take to write, and takes no room. A payload is written anew when an item's changes, and
+// goes when the last item that refers to it does.
+//
+// Triggers count the items that hold each payload, in the transaction of every change to an
+// item, as they count the items of collections.
+void sharePayloads(Session &session)
+{
+    SqlBackend &backend = session.backend();
+    const QString hold = QStringLiteral("UPDATE payloads SET holders = holders + 1 WHERE id = NEW.payload_id");
+    const QString release = QStringLiteral("UPDATE payloads SET holders = holders - 1 WHERE id = OLD.payload_id;"
+                                           " DELETE FROM payloads WHERE id = OLD.payload_id AND holders = 0");
+    const QString statements[] = {
+        ddl(session, "CREATE TABLE payloads (id {id} PRIMARY KEY, holders {id} NOT NULL, data {bytes})"),
+        // Each stored payload keeps its item's ID as its own.
+        QStringLiteral("INSERT INTO payloads (id, holders, data) SELECT item_id, 1, data FROM item_payloads"),
+        ddl(session, "ALTER TABLE items ADD COLUMN payload_id {id}"),
+        QStringLiteral("UPDATE items SET payload_id = id WHERE id IN (SELECT id FROM payloads)"),
+        QStringLiteral("DROP TABLE item_payloads"),
+        backend.triggerStatement(QStringLiteral("payloads_held"), QStringLiteral("INSERT ON items"), QStringLiteral("NEW.payload_id IS NOT NULL"), hold),
+        backend.triggerStatement(QStringLiteral("payloads_released"), QStringLiteral("DELETE ON items"), QStringLiteral("OLD.payload_id IS NOT NULL"), release),
+        backend.triggerStatement(QStringLiteral("payloads_changed"),
+                                 QStringLiteral("UPDATE OF payload_id ON items"),
+                                 QStringLiteral("OLD.payload_id IS DISTINCT FROM NEW.payload_id"),
+                                 hold + QStringLiteral("; ") + release),
+    };
+    for (const QString &statement : statements) {
+        if (!SqlQuery(session, statement).exec()) {
+            return;
+        }
+    }
+    // New payloads take IDs above those kept from the items.
+    SqlQuery highest(session, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM payloads"));
+    const qint64 first = highest.single().value_or(QVariant()).toLongLong() + 1;
+    QString errorText;
+    if (session.isOk() && !backend.createSequence(session.database(), Sequences::payload(), first, &errorText)) {
+        session.fail(Job::ConnectionFailed, i18n("Cannot create the sequence '%1': %2", Sequences::payload(), errorText));
+    }
+}
+
 using Migration = void (*)(Session &);
 
 // Ordered: migration i brings the schema from version i to version i + 1. Never change a
@@ -244,6 +286,7 @@ const Migration migrations[] = {
     createInitialSchema,
     shareEntityIdSequence,
     countItemsPerCollection,
+    sharePayloads,
 };
 
 const QString versionTable = QStringLiteral("schema_version");

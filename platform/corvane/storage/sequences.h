@@ -16,6 +16,10 @@ inline QString tag()
 {
     return QStringLiteral("tag_ids");
 }
+inline QString payload()
+{
+    return QStringLiteral("payload_ids");
+}
 }
 
 }

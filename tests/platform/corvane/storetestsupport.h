@@ -4,6 +4,8 @@
 
 #include <collectionjobs.h>
 #include <itemjobs.h>
+#include <storage/sequences.h>
+#include <storage/session.h>
 #include <storage/store.h>
 
 #include <QDir>
@@ -129,6 +131,16 @@ inline bool downgradeStore(const QString &fileName, int version)
 {
     const Inspector store(fileName);
     QStringList statements;
+    if (version < 4) {
+        for (const char *trigger : {"payloads_held", "payloads_released", "payloads_changed"}) {
+            statements.append(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));
+        }
+        statements += QStringList{QStringLiteral("CREATE TABLE item_payloads (item_id INTEGER PRIMARY KEY REFERENCES items (id) ON DELETE CASCADE, data BLOB)"),
+                                  QStringLiteral("INSERT INTO item_payloads (item_id, data) SELECT i.id, p.data FROM items i JOIN payloads p ON p.id = i.payload_id"),
+                                  QStringLiteral("ALTER TABLE items DROP COLUMN payload_id"),
+                                  QStringLiteral("DROP TABLE payloads"),
+                                  QStringLiteral("DELETE FROM sequences WHERE name = 'payload_ids'")};
+    }
     if (version < 3) {
         for (const char *trigger : {"collection_statistics_start",
                                     "collection_statistics_item_added",
@@ -195,6 +207,47 @@ inline Corvane::Item makeItem(const Corvane::Collection &collection,
         return Corvane::Item();
     }
     return job->item();
+}
+
+// Creates a chain of `depth` collections named `name` below `parent`, each below the one
+// before, in one transaction, as fast as the store takes rows: deep trees cannot wait for a
+// job per collection. Returns the deepest, or an invalid one when the store refused.
+inline Corvane::Collection makeChain(const Corvane::Collection &parent, int depth, const QString &name)
+{
+    using namespace Corvane::Internal;
+    qint64 first = -1;
+    const Status status = runInTransaction(Session::Write, [&](Session &session) {
+        first = session.takeIds(Sequences::entity(), depth);
+        SqlQuery(session,
+                 QStringLiteral("WITH RECURSIVE chain (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM chain WHERE n < ?)"
+                                " INSERT INTO collections (id, parent_id, name, remote_id, resource, rights)"
+                                " SELECT ? + n - 1, CASE WHEN n = 1 THEN ? ELSE ? + n - 2 END, ?, 'chain-' || (? + n - 1), ?, ? FROM chain"))
+            .bind(depth)
+            .bind(first)
+            .bind(parent.id())
+            .bind(first)
+            .bind(name)
+            .bind(first)
+            .bind(parent.resource())
+            .bind(int(Corvane::Collection::AllRights))
+            .exec();
+        for (const QString &type : {Corvane::Collection::mimeType(), QStringLiteral("*/*")}) {
+            SqlQuery(session,
+                     QStringLiteral("INSERT INTO collection_mime_types (collection_id, position, mime_type)"
+                                    " SELECT id, (SELECT COUNT(*) FROM collection_mime_types m WHERE m.collection_id = c.id), ?"
+                                    " FROM collections c WHERE id >= ? AND id < ?"))
+                .bind(type)
+                .bind(first)
+                .bind(first + depth)
+                .exec();
+        }
+    });
+    if (!status.isOk()) {
+        qWarning() << "cannot create a chain of collections:" << status.text();
+        return Corvane::Collection();
+    }
+    auto *fetch = new Corvane::CollectionFetchJob(Corvane::Collection(first + depth - 1), Corvane::CollectionFetchJob::Base);
+    return fetch->exec() ? fetch->collections().constFirst() : Corvane::Collection();
 }
 
 // Fills `collection` with at least `count` items of `payload`, made a few at a time by copies

@@ -471,7 +471,7 @@ private Q_SLOTS:
         const Inspector inspector(m_store->storeFile());
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collections"_s).toInt(), 2);
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collection_mime_types"_s).toInt(), 3);
-        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM item_payloads"_s).toInt(), 1);
+        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM payloads"_s).toInt(), 1);
     }
 
     void walksUpADamagedTreeEndWithAnError_data()
@@ -572,6 +572,62 @@ private Q_SLOTS:
         // The original is untouched.
         QCOMPARE(namesOf(fetchCollections(source, CollectionFetchJob::FirstLevel, CollectionFetchScope::NoFilter)), (QStringList{u"Child"_s, u"Hidden"_s}));
         QVERIFY(fetchItem(item.id()).isValid());
+    }
+
+    void copyTakesATreeOfAnyDepth()
+    {
+        // Deeper than a walk that recursed once per level could go.
+        constexpr int depth = 17000;
+        const Collection top = makeCollection(u"Top"_s);
+        const Collection bottom = makeChain(top, depth, u"Level"_s);
+        QVERIFY(bottom.isValid());
+        const Item deepItem = makeItem(bottom, "at the bottom");
+        const Collection destination = makeCollection(u"Destination"_s);
+
+        auto *job = new CollectionCopyJob(top, destination);
+        QVERIFY2(runJob(job), qPrintable(job->errorString()));
+        const CollectionList copied = fetchCollections(destination, CollectionFetchJob::Recursive, CollectionFetchScope::NoFilter);
+        QCOMPARE(copied.size(), depth + 1);
+        // Parents before children: each copy lies below the one before.
+        for (qsizetype level = 1; level < copied.size(); ++level) {
+            QCOMPARE(copied.at(level).parentCollection().id(), copied.at(level - 1).id());
+        }
+        auto *items = new ItemFetchJob(copied.last());
+        items->fetchScope().fetchFullPayload();
+        QVERIFY(runJob(items));
+        QCOMPARE(items->items().size(), 1);
+        QVERIFY(items->items().first().id() != deepItem.id());
+        QCOMPARE(items->items().first().payloadData(), QByteArray("at the bottom"));
+        QCOMPARE(miscountedCollections(m_store->storeFile()), QStringList());
+    }
+
+    void copiesSharePayloadsUntilChanged()
+    {
+        const Collection source = makeCollection(u"Source"_s);
+        const Item original = makeItem(source, "shared");
+        const Collection destination = makeCollection(u"Destination"_s);
+        const Inspector inspector(m_store->storeFile());
+        const auto payloads = [&inspector] {
+            return inspector.value(u"SELECT group_concat(holders || ':' || data, ' ') FROM (SELECT holders, data FROM payloads ORDER BY data)"_s).toString();
+        };
+
+        QVERIFY(runJob(new CollectionCopyJob(source, destination)));
+        QVERIFY(runJob(new ItemCopyJob(ItemList{original}, source)));
+        QCOMPARE(payloads(), u"3:shared"_s);
+
+        auto *copies = new RecursiveItemFetchJob(destination, {});
+        QVERIFY(runJob(copies));
+        QCOMPARE(copies->items().size(), 1);
+        Item copy = fetchItem(copies->items().first().id());
+        copy.setPayloadFromData("changed");
+        QVERIFY(runJob(new ItemModifyJob(copy)));
+        QCOMPARE(payloads(), u"1:changed 2:shared"_s);
+        QCOMPARE(fetchItem(original.id()).payloadData(), QByteArray("shared"));
+
+        QVERIFY(runJob(new CollectionDeleteJob(source)));
+        QCOMPARE(payloads(), u"1:changed"_s);
+        QVERIFY(runJob(new ItemDeleteJob(copy)));
+        QCOMPARE(payloads(), QString());
     }
 
     void refusedCopyAndMove_data()

@@ -114,8 +114,9 @@ private Q_SLOTS:
         QVERIFY(sqliteLimit > maximumPayloadSize);
         constexpr int payloadSize = 1000;
         sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, int(sqliteLimit - maximumPayloadSize + payloadSize));
-        QVERIFY(inspector.exec(u"UPDATE item_payloads SET data = zeroblob(%1) WHERE item_id = %2"_s.arg(payloadSize).arg(created.id())));
-        QCOMPARE(inspector.value(u"SELECT length(data) FROM item_payloads WHERE item_id = %1"_s.arg(created.id())).toInt(), payloadSize);
+        const QString payloadOfItem = u"(SELECT payload_id FROM items WHERE id = %1)"_s.arg(created.id());
+        QVERIFY(inspector.exec(u"UPDATE payloads SET data = zeroblob(%1) WHERE id = %2"_s.arg(payloadSize).arg(payloadOfItem)));
+        QCOMPARE(inspector.value(u"SELECT length(data) FROM payloads WHERE id = %1"_s.arg(payloadOfItem)).toInt(), payloadSize);
     }
 
 private:

@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(fetchItem(keptItem.id()).payloadData(), QByteArray("kept"));
         const Inspector inspector(m_store->storeFile());
         QCOMPARE(inspector.value(u"SELECT version FROM schema_version"_s).toInt(), Internal::Schema::currentVersion());
-        QCOMPARE(inspector.value(u"SELECT group_concat(name, ' ') FROM (SELECT name FROM sequences ORDER BY name)"_s).toString(), u"entity_ids tag_ids"_s);
+        QCOMPARE(inspector.value(u"SELECT group_concat(name, ' ') FROM (SELECT name FROM sequences ORDER BY name)"_s).toString(), u"entity_ids payload_ids tag_ids"_s);
     }
 
     void otherDatabasesAreNeverTakenOver_data()
@@ -488,7 +488,7 @@ private Q_SLOTS:
         QVERIFY(after.id() > before.id());
         const Inspector inspector(m_store->storeFile());
         QCOMPARE(inspector.value(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
-        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM item_payloads"_s).toInt(), 2);
+        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM payloads"_s).toInt(), 2);
         QCOMPARE(miscountedCollections(m_store->storeFile()), QStringList());
     }
 
