@@ -5,6 +5,7 @@
 #include "processflags.h"
 #include "reporter.h"
 
+#include <storesync.h>
 #include <vlocalizedstring.h>
 
 #include <QCoreApplication>
@@ -147,8 +148,23 @@ void CommandRunner::printCommandList(bool toStandardOutput)
     stream << Qt::endl;
 }
 
+bool CommandRunner::makeWritesDurable()
+{
+    QString errorText;
+    if (Corvane::syncStore(&errorText)) {
+        return true;
+    }
+    Reporter::error(errorText);
+    return false;
+}
+
 int CommandRunner::finalStatus(int status)
 {
+    // Writes are committed without waiting for the disk; a success is reported only once
+    // they would survive a power loss. Those of a failed command are kept as well.
+    if (!makeWritesDurable() && status == 0) {
+        status = AbstractCommand::Failed;
+    }
     const QString failure = Console::outputFailure();
     if (failure.isEmpty()) {
         return status;

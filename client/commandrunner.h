@@ -34,9 +34,13 @@ public:
     // Writes the list of commands to standard output or standard error; outside the shell
     // the process then ends, with status 0 or 1 respectively.
     static void printCommandList(bool toStandardOutput);
-    // Returns the status the process ends with when its run ends with `status`: 2, after
-    // reporting why, when standard output did not take everything written to it (a full
-    // disk under a redirection), for then the output is cut short.
+    // Makes what the command wrote to the store survive a power loss. Returns false after
+    // reporting why the store could not.
+    static bool makeWritesDurable();
+    // Returns the status the process ends with when its run ends with `status`, after making
+    // its writes durable: 2, after reporting why, when they could not be, or when standard
+    // output did not take everything written to it (a full disk under a redirection), for
+    // then the output is cut short.
     static int finalStatus(int status);
 
 public Q_SLOTS:

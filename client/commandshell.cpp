@@ -120,6 +120,9 @@ bool CommandShell::processLine()
         // the command is still running when it is deleted; the jobs it owns go with it, and
         // calls still queued for it or for them are discarded.
         loop.exec();
+        // Each line's writes are durable before the next prompt, as a single command's are
+        // when it ends.
+        CommandRunner::makeWritesDurable();
     }
     return true;
 }

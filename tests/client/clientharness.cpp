@@ -90,6 +90,11 @@ void ClientHarness::setStandardOutputFile(const QString &path)
     m_standardOutputFile = path;
 }
 
+void ClientHarness::setLauncher(const QStringList &launcher)
+{
+    m_launcher = launcher;
+}
+
 std::unique_ptr<QProcess> ClientHarness::start(const QStringList &arguments, const QByteArray &input) const
 {
     auto process = std::make_unique<QProcess>();
@@ -100,7 +105,7 @@ std::unique_ptr<QProcess> ClientHarness::start(const QStringList &arguments, con
     }
     // Started through env so that the program sees itself as "corvaneclient", as it does
     // when a user runs it from the PATH.
-    process->start(QStringLiteral("/usr/bin/env"), QStringList{QStringLiteral("corvaneclient")} + arguments);
+    process->start(QStringLiteral("/usr/bin/env"), m_launcher + QStringList{QStringLiteral("corvaneclient")} + arguments);
     if (!process->waitForStarted()) {
         QTest::qFail("corvaneclient could not be started", __FILE__, __LINE__);
         return process;

@@ -47,6 +47,9 @@ public:
     // Sends the standard output of the runs from now on to the file `path`, as a shell's
     // redirection does (an empty path: back to the run's result).
     void setStandardOutputFile(const QString &path);
+    // Starts the runs from now on through `launcher` (a tracer, say), which finds the client
+    // on the PATH as a user's shell would; empty: directly.
+    void setLauncher(const QStringList &launcher);
 
     ClientRun run(const QStringList &arguments, const QByteArray &input = QByteArray()) const;
     // Starts a run that goes on in the background (a writer alongside other runs, say), with
@@ -58,4 +61,5 @@ private:
     QTemporaryDir m_root;
     QProcessEnvironment m_environment;
     QString m_standardOutputFile;
+    QStringList m_launcher;
 };

@@ -118,6 +118,7 @@ bool Session::commit()
         execute(QStringLiteral("ROLLBACK"));
         return false;
     }
+    m_store->noteCommittedWrite();
     return true;
 }
 

@@ -65,6 +65,9 @@ public:
     virtual bool prepareForSharing(QSqlDatabase &database, QString *errorText) = 0;
     // Describes where the data lives, for messages to users.
     virtual QString location() const = 0;
+    // Makes every transaction committed on `database` so far survive a power loss, outside a
+    // transaction. Returns false with `errorText` set to a complete message on failure.
+    virtual bool syncCommitted(QSqlDatabase &database, QString *errorText) = 0;
     // Prepares `text` on `database`. Returns nothing with `error` set when it cannot.
     virtual std::unique_ptr<SqlStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error) = 0;
     // Returns a text that tells a user what to do about `error` when it has a cause outside

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QStorageInfo>
 
+#include <limits>
+
 #include <vlocalizedstring.h>
 
 #include <fcntl.h>
@@ -134,6 +136,31 @@ bool SqliteBackend::prepareForSharing(QSqlDatabase &database, QString *errorText
         if (!query.exec(statement)) {
             const QString explained = explainFailure(query.lastError());
             *errorText = explained.isEmpty() ? i18n("Cannot open the store '%1': %2", m_fileName, query.lastError().databaseText()) : explained;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqliteBackend::syncCommitted(QSqlDatabase &database, QString *errorText)
+{
+    // Commits go to the write-ahead log without a sync. One commit at the FULL level syncs
+    // the log, and so every commit before it. (A checkpoint would sync too, but not while
+    // another program reads an older state of the store.) A commit that changes nothing
+    // writes nothing, so this one counts the syncs in the file header's user version, which
+    // the store has no other use for.
+    QSqlQuery version(database);
+    const qint64 syncs = version.exec(QStringLiteral("PRAGMA user_version")) && version.next() ? version.value(0).toLongLong() : 0;
+    version.finish();
+    const QString count = QStringLiteral("PRAGMA user_version = %1").arg((syncs + 1) % std::numeric_limits<qint32>::max());
+    for (const QString &statement : {QStringLiteral("PRAGMA synchronous = FULL"), beginWriteStatement(), count, QStringLiteral("COMMIT"), QStringLiteral("PRAGMA synchronous = NORMAL")}) {
+        QSqlQuery query(database);
+        if (!query.exec(statement)) {
+            const QString explained = explainFailure(query.lastError());
+            *errorText = explained.isEmpty() ? i18n("Cannot make the changes to the store '%1' durable: %2", m_fileName, query.lastError().databaseText())
+                                             : explained;
+            QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
             return false;
         }
     }

@@ -15,6 +15,7 @@ public:
     QSqlDatabase open(const QString &connectionName, QString *errorText) override;
     bool prepareForSharing(QSqlDatabase &database, QString *errorText) override;
     QString location() const override;
+    bool syncCommitted(QSqlDatabase &database, QString *errorText) override;
     std::unique_ptr<SqlStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error) override;
     QString explainFailure(const QSqlError &error) const override;
     QString columnType(ColumnType type) const override;

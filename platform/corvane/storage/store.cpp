@@ -69,6 +69,11 @@ Store *Store::instance(Status *status)
     return current().get();
 }
 
+Store *Store::openInstance()
+{
+    return current().get();
+}
+
 void Store::reset()
 {
     current().reset();
@@ -145,6 +150,23 @@ bool Store::inTransaction() const
 void Store::setInTransaction(bool open)
 {
     m_inTransaction = open;
+}
+
+void Store::noteCommittedWrite()
+{
+    m_unsyncedWrites = true;
+}
+
+bool Store::syncCommitted(QString *errorText)
+{
+    if (!m_unsyncedWrites) {
+        return true;
+    }
+    if (!m_backend->syncCommitted(m_database, errorText)) {
+        return false;
+    }
+    m_unsyncedWrites = false;
+    return true;
 }
 
 }

@@ -26,6 +26,8 @@ public:
     // Returns the open store, opening it first if needed, or nullptr with `status` set when
     // it cannot be opened (the next call tries again).
     static Store *instance(Status *status);
+    // Returns the store if it is open, nullptr otherwise.
+    static Store *openInstance();
     // Closes the store, so that the next use opens it afresh from the environment of that
     // moment. For tests that give each case a store of its own.
     static void reset();
@@ -50,6 +52,13 @@ public:
     bool inTransaction() const;
     void setInTransaction(bool open);
 
+    // Records that a write transaction committed, which syncCommitted() is to make durable.
+    void noteCommittedWrite();
+    // Makes every write committed so far survive a power loss, with one sync; nothing to do
+    // when nothing was written since the last time. Returns false with `errorText` set on
+    // failure.
+    bool syncCommitted(QString *errorText);
+
 private:
     Store(std::unique_ptr<SqlBackend> backend, const QSqlDatabase &database);
     static std::unique_ptr<Store> open(Status *status);
@@ -57,6 +66,7 @@ private:
     std::unique_ptr<SqlBackend> m_backend;
     QSqlDatabase m_database;
     bool m_inTransaction = false;
+    bool m_unsyncedWrites = false;
     // Prepared statements not in use, by text.
     struct TextHash {
         size_t operator()(const QString &text) const
