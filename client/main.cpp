@@ -3,6 +3,7 @@
 #include "reporter.h"
 #include "console.h"
 
+#include <longworknotifier.h>
 #include <vaboutdata.h>
 #include <vlocalizedstring.h>
 
@@ -59,6 +60,11 @@ int main(int argc, char **argv)
         return CommandRunner::finalStatus(0);
     }
 
+    // A store upgrade that the first command after an upgrade of the program runs, whatever
+    // it was asked to do, is told about as the command's own progress.
+    Corvane::setLongWorkNotifier([](const QString &text) {
+        Reporter::progress(text);
+    });
     const QStringList arguments = parser.positionalArguments();
     CommandRunner runner(arguments);
     if (runner.launch()) {

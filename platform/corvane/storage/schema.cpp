@@ -4,6 +4,7 @@
 #include "../item.h"
 #include "../job.h"
 #include "agentstore.h"
+#include "longwork.h"
 #include "session.h"
 #include "sequences.h"
 #include "sqlbackend.h"
@@ -367,9 +368,16 @@ Status Schema::upgrade(Store &store)
                           currentVersion()));
         return session.status();
     }
+    // The first program to open the store after an upgrade of the library does the work,
+    // whatever it was asked to do: its user is told when that takes long.
+    LongWorkNotice notice(store,
+                          version == 0 ? i18n("Setting up the store '%1'", store.backend().location())
+                                       : i18n("Upgrading the store '%1' for this version of the program; a large store takes a while",
+                                              store.backend().location()));
     for (int next = version; next < currentVersion() && session.isOk(); ++next) {
         qCDebug(CORVANE_STORAGE) << "migrating the store to schema version" << next + 1;
         migrations[next](session);
+        notice.check();
     }
     const QString record = version == 0 ? QStringLiteral("INSERT INTO schema_version (version) VALUES (?)") : QStringLiteral("UPDATE schema_version SET version = ?");
     SqlQuery(session, record).bind(currentVersion()).exec();

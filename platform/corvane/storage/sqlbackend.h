@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace Corvane::Internal {
@@ -65,6 +66,11 @@ public:
     virtual bool prepareForSharing(QSqlDatabase &database, QString *errorText) = 0;
     // Describes where the data lives, for messages to users.
     virtual QString location() const = 0;
+    // Has `tick` called now and then while a statement on `database` runs (no more than a few
+    // times a second of work), so that long work can be told about; an empty function stops
+    // the calls. A backend that cannot call back while a statement runs does nothing: the
+    // caller looks between statements too.
+    virtual void setProgressCallback(QSqlDatabase &database, std::function<void()> tick) = 0;
     // Makes every transaction committed on `database` so far survive a power loss, outside a
     // transaction. Returns false with `errorText` set to a complete message on failure.
     virtual bool syncCommitted(QSqlDatabase &database, QString *errorText) = 0;

@@ -14,6 +14,8 @@
 
 #include <vlocalizedstring.h>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,6 +142,29 @@ bool SqliteBackend::prepareForSharing(QSqlDatabase &database, QString *errorText
         }
     }
     return true;
+}
+
+void SqliteBackend::setProgressCallback(QSqlDatabase &database, std::function<void()> tick)
+{
+    sqlite3 *connection = SqliteStatement::connectionOf(database);
+    if (!connection) {
+        return;
+    }
+    m_progress = std::move(tick);
+    if (!m_progress) {
+        sqlite3_progress_handler(connection, 0, nullptr, nullptr);
+        return;
+    }
+    // Every hundred thousand steps of SQLite's machine: a few milliseconds apart.
+    sqlite3_progress_handler(
+        connection,
+        100000,
+        [](void *backend) {
+            static_cast<SqliteBackend *>(backend)->m_progress();
+            // Zero: the statement goes on.
+            return 0;
+        },
+        this);
 }
 
 bool SqliteBackend::syncCommitted(QSqlDatabase &database, QString *errorText)

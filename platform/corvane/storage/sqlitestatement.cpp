@@ -10,16 +10,6 @@ namespace Corvane::Internal {
 
 namespace {
 
-// The SQLite connection under a Qt SQL connection of the QSQLITE driver, or null.
-sqlite3 *connectionOf(QSqlDatabase &database)
-{
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return nullptr;
-    }
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 bool bindsNull(const QVariant &value)
 {
     if (value.isNull()) {
@@ -35,6 +25,15 @@ bool bindsNull(const QVariant &value)
     }
 }
 
+}
+
+sqlite3 *SqliteStatement::connectionOf(QSqlDatabase &database)
+{
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 std::unique_ptr<SqliteStatement> SqliteStatement::prepare(QSqlDatabase &database, const QString &text, QSqlError *error)

@@ -15,6 +15,8 @@ class SqliteStatement : public SqlStatement
 public:
     // Returns the statement `text` prepared on `database`, or nothing with `error` set.
     static std::unique_ptr<SqliteStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error);
+    // The SQLite connection under a Qt SQL connection of the QSQLITE driver, or null.
+    static sqlite3 *connectionOf(QSqlDatabase &database);
     ~SqliteStatement() override;
 
     void bind(const QVariant &value) override;

@@ -3,6 +3,8 @@
 
 #include <collectionjobs.h>
 #include <itemjobs.h>
+#include <longworknotifier.h>
+#include <storage/longwork.h>
 #include <storage/schema.h>
 #include <storage/session.h>
 
@@ -350,6 +352,40 @@ private Q_SLOTS:
         QCOMPARE(listOutput, canList ? u"Shared"_s : text);
         QCOMPARE(createStatus, 1);
         QCOMPARE(createOutput, text);
+    }
+
+    void longUpgradeIsToldOnce_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("current store") << Internal::Schema::currentVersion() << QStringList();
+        QTest::newRow("store of the previous version")
+            << Internal::Schema::currentVersion() - 1
+            << QStringList{u"Upgrading the store '%1' for this version of the program; a large store takes a while"_s};
+    }
+
+    // However short the work, with no threshold the user is told, once, and only when there
+    // is work.
+    void longUpgradeIsToldOnce()
+    {
+        QFETCH(int, version);
+        QFETCH(QStringList, expected);
+        makeCollection(u"Kept"_s);
+        Internal::Store::reset();
+        QVERIFY(downgradeStore(m_store->storeFile(), version));
+        QStringList told;
+        setLongWorkNotifier([&told](const QString &text) {
+            told.append(text);
+        });
+        Internal::LongWorkNotice::setThreshold(std::chrono::milliseconds(0));
+        const bool listed = !fetchCollections(Collection::root(), CollectionFetchJob::FirstLevel).isEmpty();
+        Internal::LongWorkNotice::setThreshold(std::chrono::seconds(1));
+        setLongWorkNotifier({});
+        QVERIFY(listed);
+        for (QString &text : expected) {
+            text = text.arg(m_store->storeFile());
+        }
+        QCOMPARE(told, expected);
     }
 
     void countersFollowEveryChange_data()
