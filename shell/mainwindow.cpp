@@ -2,6 +2,7 @@
 
 #include "icontheme.h"
 #include "introductionbox.h"
+#include "pluginhost.h"
 #include "prefs.h"
 #include "settings/velmoraconfiguredialog.h"
 #include "sidepane/iconsidepane.h"
@@ -29,13 +30,11 @@
 #include <vopenurljob.h>
 #include <vpart.h>
 #include <vpartmanager.h>
-#include <vpluginfactory.h>
 #include <vsharedconfig.h>
 #include <vshortcutsdialog.h>
 #include <vsqueezedtextlabel.h>
 #include <vstandardaction.h>
 #include <vswitchlanguagedialog.h>
-#include <vsycoca.h>
 #include <vtoolbar.h>
 #include <verifynewversionwidget.h>
 
@@ -43,7 +42,6 @@
 #include <QDBusConnection>
 #include <QDate>
 #include <QFontDatabase>
-#include <QJsonObject>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -62,18 +60,9 @@ namespace Velmora {
 
 namespace {
 
-const auto pluginNamespace = u"pim6/velmora"_s;
 const auto navigatorActionList = u"navigator_actionlist"_s;
 const auto velmoraHelpId = u"org.zuq.velmora"_s;
 const auto downloadLocation = u"https://apps.zuq.org/velmora/download/"_s;
-
-// The one plugin interface version this shell speaks.
-constexpr int supportedPluginVersion = 11;
-
-VConfigGroup pluginSettings()
-{
-    return Prefs::self()->config()->group(u"Plugins"_s);
-}
 
 // The layout group of the window while `plugin` is selected.
 VConfigGroup pluginWindowSettings(const VelmoraInterface::Plugin *plugin)
@@ -140,8 +129,8 @@ MainWindow::~MainWindow()
     m_sidePane = nullptr;
     // Deleting a plugin deletes its part; no current plugin may point at it meanwhile.
     m_currentPlugin = nullptr;
-    const QList<VelmoraInterface::Plugin *> plugins = std::exchange(m_plugins, {});
-    qDeleteAll(plugins);
+    delete m_pluginHost;
+    m_pluginHost = nullptr;
 }
 
 void MainWindow::initGUI()
@@ -306,16 +295,10 @@ void MainWindow::setupAppearanceActions()
 
 void MainWindow::initObject()
 {
-    if (!VSycoca::isAvailable()) {
-        qCDebug(VELMORA_LOG) << "Trying to create vsycoca...";
-        VSycoca::self()->ensureCacheValid();
-        if (!VSycoca::isAvailable()) {
-            qFatal("VSycoca unavailable. Velmora will be unable to find plugins.");
-        }
-    }
-    m_pluginMetaData = VPluginMetaData::findPlugins(pluginNamespace, [](const VPluginMetaData &metaData) {
-        return metaData.rawData().value(u"X-ZUQ-VelmoraPluginVersion"_s).toInt(0) == supportedPluginVersion;
-    });
+    m_pluginHost = new PluginHost(this, this);
+    connect(m_pluginHost, &PluginHost::pluginLoaded, this, &MainWindow::addPlugin);
+    connect(m_pluginHost, &PluginHost::aboutToUnload, this, &MainWindow::forgetPlugin);
+    m_pluginHost->discover();
 
     m_partManager = new VParts::PartManager(this);
     connect(m_partManager, &VParts::PartManager::activePartChanged, this, &MainWindow::slotActivePartChanged);
@@ -337,65 +320,21 @@ void MainWindow::initObject()
     Prefs::setLastVersionSeen(version);
 }
 
-bool MainWindow::isPluginEnabled(const VPluginMetaData &metaData) const
-{
-    return pluginSettings().readEntry(metaData.pluginId() + u"Enabled"_s, metaData.isEnabledByDefault());
-}
-
 void MainWindow::loadPlugins()
 {
-    QList<VelmoraInterface::Plugin *> plugins;
-    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
-        if (!isPluginEnabled(metaData)) {
-            continue;
-        }
-        if (VelmoraInterface::Plugin *loaded = pluginFromName(metaData.pluginId())) {
-            loaded->reloadConfig();
-            continue;
-        }
-        qCDebug(VELMORA_LOG) << "Loading Plugin:" << metaData.name();
-        const auto result = VPluginFactory::instantiatePlugin<VelmoraInterface::Plugin>(metaData, this);
-        if (!result) {
-            qCWarning(VELMORA_LOG) << "Error loading plugin" << metaData.fileName() << result.errorText;
-            continue;
-        }
-        VelmoraInterface::Plugin *plugin = result.plugin;
-        plugin->setIdentifier(metaData.pluginId());
-        plugin->setTitle(metaData.name());
-        plugin->setIcon(metaData.iconName());
-
-        const QString libraryName = metaData.value(u"X-ZUQ-VelmoraPartLibraryName"_s);
-        const QString executableName = metaData.value(u"X-ZUQ-VelmoraPartExecutableName"_s);
-        const QJsonObject rawData = metaData.rawData();
-        if (rawData.value(u"X-ZUQ-VelmoraPartLoadOnStart"_s).toBool(false)) {
-            m_delayedPreload.append(plugin);
-        }
-        plugin->setShowInSideBar(rawData.value(u"X-ZUQ-VelmoraPluginHasPart"_s).toBool(true));
-        qCDebug(VELMORA_LOG) << "LIBNAMEPART:" << libraryName;
-        plugin->setPartLibraryName(libraryName.toUtf8());
-        plugin->setExecutableName(executableName);
-        plugins.append(plugin);
-    }
-
-    std::stable_sort(plugins.begin(), plugins.end(), pluginWeightLessThan);
-    for (VelmoraInterface::Plugin *plugin : std::as_const(plugins)) {
-        const QList<QAction *> newActions = plugin->newActions();
-        for (QAction *action : newActions) {
-            qCDebug(VELMORA_LOG) << "Plugging new action" << action->objectName();
-            m_newActions->addAction(action);
-        }
-        addPlugin(plugin);
-    }
-
-    std::stable_sort(m_plugins.begin(), m_plugins.end(), pluginWeightLessThan);
+    m_pluginHost->loadEnabled();
     std::stable_sort(m_pluginActions.begin(), m_pluginActions.end(), pluginActionWeightLessThan);
     updateShortcuts();
-    m_newActions->setEnabled(!m_plugins.isEmpty());
+    m_newActions->setEnabled(!m_pluginHost->plugins().isEmpty());
 }
 
 void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
 {
-    m_plugins.append(plugin);
+    const QList<QAction *> newActions = plugin->newActions();
+    for (QAction *action : newActions) {
+        qCDebug(VELMORA_LOG) << "Plugging new action" << action->objectName();
+        m_newActions->addAction(action);
+    }
     if (plugin->showsInSideBar()) {
         auto *action = new QAction(QIcon::fromTheme(plugin->icon()), plugin->title());
         action->setCheckable(true);
@@ -411,13 +350,8 @@ void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
     insertChildClient(plugin);
 }
 
-bool MainWindow::removePlugin(const QString &name)
+void MainWindow::forgetPlugin(VelmoraInterface::Plugin *plugin)
 {
-    VelmoraInterface::Plugin *plugin = pluginFromName(name);
-    if (!plugin) {
-        qCDebug(VELMORA_LOG) << "Plugin not found" << name;
-        return false;
-    }
     const QList<QAction *> newActions = plugin->newActions();
     for (QAction *action : newActions) {
         qCDebug(VELMORA_LOG) << "Unplugging New actions" << action->objectName();
@@ -428,32 +362,39 @@ bool MainWindow::removePlugin(const QString &name)
         m_currentPlugin = nullptr;
         createGUI(nullptr);
     }
-    plugin->deleteLater();
-    m_plugins.removeOne(plugin);
-    // updateConfig() selects the preload plugins again, which must not meet a deleted one.
-    m_delayedPreload.removeOne(plugin);
     if (plugin->showsInSideBar()) {
         QAction *action = m_pluginActionMap.take(plugin);
         m_pluginActions.removeOne(action);
         actionCollection()->removeAction(action);
     }
-    if (!m_currentPlugin) {
-        const auto firstInSideBar = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [](const VelmoraInterface::Plugin *candidate) {
-            return candidate->showsInSideBar();
-        });
-        if (firstInSideBar != m_plugins.cend()) {
-            selectPlugin(*firstInSideBar);
-        }
+}
+
+bool MainWindow::removePlugin(const QString &name)
+{
+    if (!m_pluginHost->unload(name)) {
+        return false;
     }
+    selectFirstPluginIfNone();
     return true;
 }
 
 void MainWindow::unloadDisabledPlugins()
 {
-    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
-        if (!isPluginEnabled(metaData)) {
-            removePlugin(metaData.pluginId());
-        }
+    m_pluginHost->unloadDisabled();
+    selectFirstPluginIfNone();
+}
+
+void MainWindow::selectFirstPluginIfNone()
+{
+    if (m_currentPlugin) {
+        return;
+    }
+    const QList<VelmoraInterface::Plugin *> plugins = pluginList();
+    const auto firstInSideBar = std::find_if(plugins.cbegin(), plugins.cend(), [](const VelmoraInterface::Plugin *candidate) {
+        return candidate->showsInSideBar();
+    });
+    if (firstInSideBar != plugins.cend()) {
+        selectPlugin(*firstInSideBar);
     }
 }
 
@@ -473,20 +414,18 @@ void MainWindow::plugSwitchActions()
 
 VelmoraInterface::Plugin *MainWindow::pluginFromName(const QString &name) const
 {
-    const auto found = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [&name](const VelmoraInterface::Plugin *plugin) {
-        return plugin->identifier() == name;
-    });
-    return found == m_plugins.cend() ? nullptr : *found;
+    return m_pluginHost->plugin(name);
 }
 
 QList<VelmoraInterface::Plugin *> MainWindow::pluginList() const
 {
-    return m_plugins;
+    // The side pane asks while the window is being built.
+    return m_pluginHost ? m_pluginHost->plugins() : QList<VelmoraInterface::Plugin *>();
 }
 
 bool MainWindow::pluginWeightLessThan(const VelmoraInterface::Plugin *left, const VelmoraInterface::Plugin *right)
 {
-    return left->sortWeight() < right->sortWeight();
+    return PluginHost::weightLessThan(left, right);
 }
 
 bool MainWindow::pluginActionWeightLessThan(const QAction *left, const QAction *right)
@@ -529,11 +468,11 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
         saveMainWindowSettings(group);
     }
 
-    VParts::Part *part = plugin->part();
+    QString error;
+    VParts::Part *part = PluginHost::part(plugin, &error);
     if (!part) {
         QApplication::restoreOverrideCursor();
-        VMessageBox::error(this, i18nc("@info", "Cannot load part for %1.", plugin->title()) + u'\n' + lastErrorMessage());
-        plugin->setDisabled(true);
+        VMessageBox::error(this, i18nc("@info", "Cannot load part for %1.", plugin->title()) + u'\n' + error);
         m_sidePane->updatePlugins();
         return;
     }
@@ -630,7 +569,7 @@ QAction *MainWindow::firstNewAction(VelmoraInterface::Plugin *preferred) const
     if (preferred && !preferred->newActions().isEmpty()) {
         return preferred->newActions().constFirst();
     }
-    for (const VelmoraInterface::Plugin *plugin : m_plugins) {
+    for (const VelmoraInterface::Plugin *plugin : pluginList()) {
         const QList<QAction *> newActions = plugin->newActions();
         if (!newActions.isEmpty()) {
             return newActions.constFirst();
@@ -694,10 +633,11 @@ void MainWindow::setInitialActivePluginModule(const QString &module)
 
 void MainWindow::activateInitialPluginModule()
 {
-    if (m_initialActiveModule.isEmpty() || m_plugins.isEmpty()) {
+    const QList<VelmoraInterface::Plugin *> plugins = pluginList();
+    if (m_initialActiveModule.isEmpty() || plugins.isEmpty()) {
         return;
     }
-    for (VelmoraInterface::Plugin *plugin : std::as_const(m_plugins)) {
+    for (VelmoraInterface::Plugin *plugin : plugins) {
         const QString identifier = plugin->identifier();
         if (!identifier.isEmpty() && identifier.contains(m_initialActiveModule)) {
             selectPlugin(plugin);
@@ -710,7 +650,7 @@ void MainWindow::loadSettings()
 {
     showHideSideBar(Prefs::sideBarOpen());
     // Selecting creates the parts of the plugins that want to be ready from the start.
-    const QList<VelmoraInterface::Plugin *> preload = m_delayedPreload;
+    const QList<VelmoraInterface::Plugin *> preload = m_pluginHost->preloadPlugins();
     for (VelmoraInterface::Plugin *plugin : preload) {
         selectPlugin(plugin);
     }
@@ -757,7 +697,7 @@ void MainWindow::slotPreferences()
             return left.rawData().value(u"X-ZUQ-Weight"_s).toInt(0) < right.rawData().value(u"X-ZUQ-Weight"_s).toInt(0);
         };
         // A copy: the order of the pages is no reason to change the order plugins load in.
-        QList<VPluginMetaData> components = m_pluginMetaData;
+        QList<VPluginMetaData> components = m_pluginHost->metaData();
         std::stable_sort(components.begin(), components.end(), weightLessThan);
         for (const VPluginMetaData &component : std::as_const(components)) {
             const QString moduleNamespace = component.value(u"X-ZUQ-ConfigModuleNamespace"_s);
@@ -780,7 +720,7 @@ void MainWindow::readProperties(const VConfigGroup &config)
     if (activePlugins.isEmpty()) {
         return;
     }
-    for (VelmoraInterface::Plugin *plugin : std::as_const(m_plugins)) {
+    for (VelmoraInterface::Plugin *plugin : pluginList()) {
         if (!plugin->runsStandalone() && activePlugins.contains(plugin->identifier())) {
             plugin->restoreSession(config);
         }
@@ -790,8 +730,8 @@ void MainWindow::readProperties(const VConfigGroup &config)
 void MainWindow::saveProperties(VConfigGroup &config)
 {
     QStringList activePlugins;
-    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
-        if (!isPluginEnabled(metaData)) {
+    for (const VPluginMetaData &metaData : m_pluginHost->metaData()) {
+        if (!PluginHost::isEnabled(metaData)) {
             continue;
         }
         if (VelmoraInterface::Plugin *plugin = pluginFromName(metaData.pluginId())) {
@@ -807,7 +747,8 @@ bool MainWindow::queryClose()
     if (qApp->isSavingSession() || m_reallyClose) {
         return true;
     }
-    return std::all_of(m_plugins.cbegin(), m_plugins.cend(), [](const VelmoraInterface::Plugin *plugin) {
+    const QList<VelmoraInterface::Plugin *> plugins = pluginList();
+    return std::all_of(plugins.cbegin(), plugins.cend(), [](const VelmoraInterface::Plugin *plugin) {
         return plugin->runsStandalone() || plugin->canClose();
     });
 }

@@ -11,8 +11,6 @@
 #include <QString>
 #include <QVariantHash>
 
-#include <vpluginmetadata.h>
-
 class QAction;
 class QSplitter;
 class QStackedWidget;
@@ -33,6 +31,7 @@ class PartManager;
 namespace Velmora {
 
 class IntroductionBox;
+class PluginHost;
 class SidePaneBase;
 
 // The shell's one window: the loaded suite plugins in a side pane on the left and, on the
@@ -123,8 +122,11 @@ private:
     void setupAppearanceActions();
     void loadPlugins();
     void addPlugin(VelmoraInterface::Plugin *plugin);
+    void forgetPlugin(VelmoraInterface::Plugin *plugin);
     bool removePlugin(const QString &name);
     void unloadDisabledPlugins();
+    // After plugins went: the first plugin with a side-pane entry takes the current one's place.
+    void selectFirstPluginIfNone();
     VelmoraInterface::Plugin *pluginFromName(const QString &name) const;
     void updateShortcuts();
     void updateNewAction(VelmoraInterface::Plugin *plugin);
@@ -137,7 +139,6 @@ private:
     void slotToggleMenubar(bool suppressWarning);
     void slotFullScreen(bool on);
     VToolBar *findToolBar(const char *name) const;
-    bool isPluginEnabled(const VPluginMetaData &metaData) const;
 
     QSplitter *m_splitter = nullptr;
     VActionMenu *m_newActions = nullptr;
@@ -146,10 +147,8 @@ private:
     VelmoraInterface::Plugin *m_currentPlugin = nullptr;
     VelmoraInterface::Plugin *m_pluginBeingSelected = nullptr;
     VParts::PartManager *m_partManager = nullptr;
-    QList<VelmoraInterface::Plugin *> m_plugins;
-    QList<VelmoraInterface::Plugin *> m_delayedPreload;
+    PluginHost *m_pluginHost = nullptr;
     QList<QAction *> m_pluginActions;
-    QList<VPluginMetaData> m_pluginMetaData;
     IntroductionBox *m_introductionBox = nullptr;
     VSqueezedTextLabel *m_statusLabel = nullptr;
     QString m_initialActiveModule;

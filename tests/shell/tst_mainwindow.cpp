@@ -15,6 +15,7 @@
 #include "messageboxtesting.h"
 #include "programstubs.h"
 #include "settingstesting.h"
+#include "testplugins.h"
 #include "urlcatcher.h"
 #include "velmorareleasedate.h"
 #include "webenginetesting.h"
@@ -87,37 +88,9 @@ using Velmora::Prefs;
 
 namespace {
 
-const auto alphaId = u"velmoratest_alpha"_s;
-const auto betaId = u"velmoratest_beta"_s;
-const auto gammaId = u"velmoratest_gamma"_s;
-const auto hiddenId = u"velmoratest_hidden"_s;
-const auto preloadId = u"velmoratest_preload"_s;
+using namespace TestPlugins;
 
 const char noPluginFoldersVariable[] = "VELMORATEST_NO_PLUGIN_FOLDERS";
-
-VConfigGroup pluginSettings()
-{
-    return Prefs::self()->config()->group(u"Plugins"_s);
-}
-
-// Sets the Enabled entry of each "identifier=true|false" item.
-void setEnabled(const QStringList &entries)
-{
-    VConfigGroup group = pluginSettings();
-    for (const QString &entry : entries) {
-        const QStringList parts = entry.split(u'=');
-        group.writeEntry(parts.at(0) + u"Enabled"_s, parts.at(1) == u"true");
-    }
-}
-
-QStringList identifiers(const QList<VelmoraInterface::Plugin *> &plugins)
-{
-    QStringList result;
-    for (const VelmoraInterface::Plugin *plugin : plugins) {
-        result.append(plugin->identifier());
-    }
-    return result;
-}
 
 QStringList texts(const QList<QAction *> &actions)
 {
