@@ -920,10 +920,11 @@ void MainWindow::slotOpenUrl(const QUrl &url)
     } else if (path == u"/enrolla") {
         auto *job = new VIO::CommandLauncherJob(u"enrolla"_s, {}, this);
         job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
-        // The suite is set up again from scratch, so the window makes way for the program;
-        // a program that could not be started has been reported by then.
-        job->exec();
-        slotQuit();
+        // The suite is set up again from scratch, so the window makes way for the program.
+        // One that could not be started has been reported by then, and the window stays.
+        if (job->exec()) {
+            slotQuit();
+        }
     } else if (path.startsWith(u"/help")) {
         const QString application = url.query(QUrl::FullyDecoded);
         VHelpClient::invokeHelp(QString(), application.isEmpty() ? velmoraHelpId : application);

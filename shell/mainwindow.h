@@ -90,10 +90,10 @@ protected Q_SLOTS:
     // Merges the part again and applies the window settings after the toolbars were edited.
     void slotNewToolbarConfig();
     // Follows a link of the introduction page: "exec:/switch" brings the current plugin's view
-    // back, "exec:/enrolla" starts the account set-up program and then quits the window,
-    // "exec:/help" (with an application id as query, or Velmora's) opens a handbook; a URL of
-    // another scheme opens in the application the desktop associates with it. What cannot be
-    // started is reported in an error box.
+    // back, "exec:/enrolla" starts the account set-up program and then quits the window (which
+    // stays when the program could not be started), "exec:/help" (with an application id as
+    // query, or Velmora's) opens a handbook; a URL of another scheme opens in the application
+    // the desktop associates with it. What cannot be started is reported in an error box.
     void slotOpenUrl(const QUrl &url);
 
 protected:

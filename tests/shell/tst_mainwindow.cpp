@@ -1405,9 +1405,9 @@ void TestMainWindow::execLinksReachTheirLaunchers_data()
                                     << true;
     // The account set-up takes over from the window once it runs.
     QTest::newRow("account set-up") << u"exec:/enrolla"_s << both << u"enrolla"_s << QStringList() << QString() << false;
-    // The window goes in any case, after the box saying why the program did not start.
+    // A set-up that did not start leaves the window, after the box saying why.
     QTest::newRow("no account set-up") << u"exec:/enrolla"_s << QStringList() << QString() << QStringList() << notFound.arg(u"enrolla"_s)
-                                       << false;
+                                       << true;
     QTest::newRow("an unknown link") << u"exec:/shutdown"_s << both << QString() << QStringList() << QString() << true;
     QTest::newRow("case matters") << u"exec:/Help"_s << both << QString() << QStringList() << QString() << true;
 }
