@@ -600,6 +600,11 @@ void MainWindow::slotActionTriggered(QAction *action, const QString &identifier)
     if (!identifier.isEmpty()) {
         m_sidePane->showCurrentPlugin(identifier);
     }
+    // The side pane says nothing for the plugin that is current already, whose view the
+    // introduction page may hide.
+    if (m_currentPlugin && pluginOfAction(action) == m_currentPlugin) {
+        selectPlugin(m_currentPlugin);
+    }
 }
 
 void MainWindow::slotActivePartChanged(VParts::Part *part)

@@ -16,6 +16,8 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -191,6 +193,45 @@ void Navigator::slotCurrentChanged(const QModelIndex &current)
 {
     if (current.isValid() && current.flags().testFlag(Qt::ItemIsEnabled)) {
         Q_EMIT pluginActivated(pluginAt(current));
+    }
+}
+
+void Navigator::activateCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.flags().testFlag(Qt::ItemIsEnabled)) {
+        Q_EMIT pluginActivated(pluginAt(current));
+    }
+}
+
+void Navigator::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    m_pressedOnCurrent = pressed.isValid() && pressed == currentIndex();
+    QListView::mousePressEvent(event);
+}
+
+void Navigator::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    // A click on another entry made it current, which selected its plugin already.
+    if (event->button() == Qt::LeftButton && m_pressedOnCurrent && indexAt(event->position().toPoint()) == currentIndex()) {
+        activateCurrent();
+    }
+    m_pressedOnCurrent = false;
+}
+
+void Navigator::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activateCurrent();
+        event->accept();
+        return;
+    default:
+        QListView::keyPressEvent(event);
     }
 }
 

@@ -30,6 +30,7 @@
 #include <vaboutdata.h>
 #include <prefs.h>
 #include <settings/velmoraconfiguredialog.h>
+#include <sidepane/navigator.h>
 #include <vactioncollection.h>
 #include <vactionmenu.h>
 #include <vapplicationlanguage.h>
@@ -347,6 +348,8 @@ private Q_SLOTS:
     void execLinksReachTheirLaunchers_data();
     void execLinksReachTheirLaunchers();
     void switchLinkBringsThePluginBack();
+    void selectingTheCurrentPluginLeavesTheIntroduction_data();
+    void selectingTheCurrentPluginLeavesTheIntroduction();
     void webLinksOpenInTheDesktopsApplication_data();
     void webLinksOpenInTheDesktopsApplication();
     void introductionViewIsMadeWhenFirstShown();
@@ -1457,6 +1460,41 @@ void TestMainWindow::switchLinkBringsThePluginBack()
     m_window->slotOpenUrl(QUrl(u"exec:/switch"_s));
 
     QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+}
+
+void TestMainWindow::selectingTheCurrentPluginLeavesTheIntroduction_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("its switch action") << u"action"_s;
+    QTest::newRow("a click on its side-pane entry") << u"click"_s;
+    QTest::newRow("Enter on its side-pane entry") << u"enter"_s;
+}
+
+void TestMainWindow::selectingTheCurrentPluginLeavesTheIntroduction()
+{
+    QFETCH(QString, how);
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->selectPlugin(betaId);
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+    QCOMPARE(frontView(*m_window), u"introduction"_s);
+
+    auto *navigator = m_window->findChild<Velmora::Navigator *>();
+    const QModelIndex betaEntry = navigator->currentIndex();
+    QCOMPARE(betaEntry.data(Qt::UserRole).toString(), betaId);
+    if (how == u"action") {
+        m_window->actionCollection()->action(betaId)->trigger();
+    } else if (how == u"click") {
+        QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {}, navigator->visualRect(betaEntry).center());
+    } else {
+        navigator->setFocus();
+        QTest::keyClick(navigator, Qt::Key_Return);
+    }
+
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+    QCOMPARE(m_window->windowTitle(), u"Beta - Velmora"_s);
 }
 
 void TestMainWindow::webLinksOpenInTheDesktopsApplication_data()
