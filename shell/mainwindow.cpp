@@ -455,6 +455,10 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
     if (!plugin || plugin == m_pluginBeingSelected) {
         return;
     }
+    if (m_guiEditorOpen) {
+        m_selectionAfterEditor = plugin;
+        return;
+    }
     if (plugin->runsStandalone()) {
         statusBar()->showMessage(i18nc("@info:status", "Application is running standalone. Foregrounding..."), 1000);
         plugin->raiseStandalone();
@@ -851,20 +855,32 @@ VToolBar *MainWindow::findToolBar(const char *name) const
     return findChild<VToolBar *>(QString::fromLatin1(name));
 }
 
+void MainWindow::runGuiEditor(const std::function<void()> &editor)
+{
+    m_guiEditorOpen = true;
+    editor();
+    m_guiEditorOpen = false;
+    if (VelmoraInterface::Plugin *waiting = std::exchange(m_selectionAfterEditor, nullptr)) {
+        selectPlugin(waiting);
+    }
+}
+
 void MainWindow::configureShortcuts()
 {
-    // Dialogs run an event loop of their own, in which something else may delete them; a
-    // guard tells.
-    QPointer<VShortcutsDialog> dialog = new VShortcutsDialog(this);
-    dialog->addCollection(actionCollection());
-    if (m_currentPlugin && m_currentPlugin->part()) {
-        dialog->addCollection(m_currentPlugin->part()->actionCollection());
-    }
-    dialog->configure(true);
-    delete dialog;
-    if (m_currentPlugin && m_currentPlugin->part()) {
-        m_currentPlugin->shortcutsUpdated();
-    }
+    runGuiEditor([this] {
+        // Dialogs run an event loop of their own, in which something else may delete them; a
+        // guard tells.
+        QPointer<VShortcutsDialog> dialog = new VShortcutsDialog(this);
+        dialog->addCollection(actionCollection());
+        if (m_currentPlugin && m_currentPlugin->part()) {
+            dialog->addCollection(m_currentPlugin->part()->actionCollection());
+        }
+        dialog->configure(true);
+        delete dialog;
+        if (m_currentPlugin && m_currentPlugin->part()) {
+            m_currentPlugin->shortcutsUpdated();
+        }
+    });
 }
 
 void MainWindow::configureToolbars()
@@ -873,10 +889,12 @@ void MainWindow::configureToolbars()
         VConfigGroup group = pluginWindowSettings(m_currentPlugin);
         saveMainWindowSettings(group);
     }
-    QPointer<VEditToolBar> editor = new VEditToolBar(guiFactory(), this);
-    connect(editor, &VEditToolBar::newToolBarConfig, this, &MainWindow::slotNewToolbarConfig);
-    editor->exec();
-    delete editor;
+    runGuiEditor([this] {
+        QPointer<VEditToolBar> editor = new VEditToolBar(guiFactory(), this);
+        connect(editor, &VEditToolBar::newToolBarConfig, this, &MainWindow::slotNewToolbarConfig);
+        editor->exec();
+        delete editor;
+    });
 }
 
 void MainWindow::slotNewToolbarConfig()

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantHash>
 
+#include <functional>
+
 class QAction;
 class QSplitter;
 class QStackedWidget;
@@ -139,6 +141,9 @@ private:
     void slotToggleMenubar(bool suppressWarning);
     void slotFullScreen(bool on);
     VToolBar *findToolBar(const char *name) const;
+    // Runs an editor of the window's GUI (shortcuts, toolbars), which lists what the current
+    // plugin brings: a plugin asked for meanwhile is selected once the editor has closed.
+    void runGuiEditor(const std::function<void()> &editor);
 
     QSplitter *m_splitter = nullptr;
     VActionMenu *m_newActions = nullptr;
@@ -146,6 +151,8 @@ private:
     QStackedWidget *m_partsStack = nullptr;
     VelmoraInterface::Plugin *m_currentPlugin = nullptr;
     VelmoraInterface::Plugin *m_pluginBeingSelected = nullptr;
+    bool m_guiEditorOpen = false;
+    QPointer<VelmoraInterface::Plugin> m_selectionAfterEditor;
     VParts::PartManager *m_partManager = nullptr;
     PluginHost *m_pluginHost = nullptr;
     QList<QAction *> m_pluginActions;

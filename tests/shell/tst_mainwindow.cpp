@@ -339,6 +339,8 @@ private Q_SLOTS:
     void settingsAndHelpMenusHoldTheirEntries();
     void editedShortcutsSurviveARestart();
     void clashingShortcutIsRefused();
+    void switchWaitsForTheGuiEditors_data();
+    void switchWaitsForTheGuiEditors();
     void editedToolbarSurvivesARestart();
     void colourSchemeAppliesAndIsRemembered();
     void languageChoiceIsStored();
@@ -1255,6 +1257,37 @@ void TestMainWindow::clashingShortcutIsRefused()
                     "different one."_s);
     QCOMPARE(m_window->actionCollection()->action(u"hide_show_sidebar"_s)->shortcut(), QKeySequence(Qt::Key_F9));
     QCOMPARE(m_window->actionCollection()->action(u"fullscreen"_s)->shortcut(), QKeySequence(Qt::Key_F11));
+}
+
+void TestMainWindow::switchWaitsForTheGuiEditors_data()
+{
+    QTest::addColumn<QString>("editor");
+
+    QTest::newRow("shortcuts") << u"options_configure_keybinding"_s;
+    QTest::newRow("toolbars") << u"options_configure_toolbars"_s;
+}
+
+void TestMainWindow::switchWaitsForTheGuiEditors()
+{
+    QFETCH(QString, editor);
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(alphaId);
+    QString frontWhileOpen;
+
+    QTimer::singleShot(0, qApp, [this, &frontWhileOpen] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // As a second start of the program asks for another plugin.
+        m_window->setInitialActivePluginModule(u"beta"_s);
+        frontWhileOpen = frontView(*m_window);
+        dialog->reject();
+    });
+    m_window->actionCollection()->action(editor)->trigger();
+
+    // The editor listed Alpha's actions to the end; Beta came once it had closed.
+    QCOMPARE(frontWhileOpen, alphaId + u"_view"_s);
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+    QCOMPARE(m_window->windowTitle(), u"Beta - Velmora"_s);
 }
 
 void TestMainWindow::editedToolbarSurvivesARestart()
