@@ -346,6 +346,10 @@ void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
         actionCollection()->addAction(plugin->identifier(), action);
         m_pluginActions.append(action);
         m_pluginActionMap.insert(plugin, action);
+        // What the plugin itself puts in the menus and toolbars belongs with its part: it is
+        // shown while the plugin is current. A plugin without a part of its own is never
+        // current and keeps its entries in place.
+        plugin->setGuiShown(false);
     }
     insertChildClient(plugin);
 }
@@ -513,7 +517,11 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
             focusWidget->setFocus(Qt::OtherFocusReason);
         }
 
+        if (m_currentPlugin && m_currentPlugin != plugin) {
+            m_currentPlugin->setGuiShown(false);
+        }
         m_currentPlugin = plugin;
+        plugin->setGuiShown(true);
 
         const QString oldTitle = windowTitle();
         createGUI(part);

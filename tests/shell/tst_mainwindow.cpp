@@ -311,6 +311,7 @@ private Q_SLOTS:
     void initialModuleSelectsFirstMatchByWeight();
     void initialModuleIsAppliedOnce();
     void selectionMergesThePartAndUpdatesTheWindow();
+    void pluginToolbarActionsFollowTheCurrentPlugin();
     void newFallsBackToAnotherPluginsAction();
     void selectionRemembersFocusPerPlugin();
     void standalonePluginIsOnlyRaised();
@@ -685,6 +686,22 @@ void TestMainWindow::selectionMergesThePartAndUpdatesTheWindow()
     m_window->selectPlugin(u"velmoratest_nothing"_s);
     m_window->selectPlugin(static_cast<VelmoraInterface::Plugin *>(nullptr));
     QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
+}
+
+void TestMainWindow::pluginToolbarActionsFollowTheCurrentPlugin()
+{
+    m_window = std::make_unique<TestWindow>();
+    // Beta's plugin, not its part, puts "Sync Beta" in the main toolbar.
+    m_window->selectPlugin(betaId);
+    QCOMPARE(texts(m_window->toolBar()->actions()), (QStringList{u"New Beta"_s, u"Sync Beta"_s}));
+
+    m_window->selectPlugin(alphaId);
+    QCOMPARE(texts(m_window->toolBar()->actions()), QStringList{u"New Alpha"_s});
+    // Its shortcuts still work, as the action stays with the window.
+    QVERIFY(m_window->actions().contains(plugin(*m_window, betaId)->actionCollection()->action(u"action_sync"_s)));
+
+    m_window->selectPlugin(betaId);
+    QCOMPARE(texts(m_window->toolBar()->actions()), (QStringList{u"New Beta"_s, u"Sync Beta"_s}));
 }
 
 void TestMainWindow::newFallsBackToAnotherPluginsAction()

@@ -195,8 +195,9 @@ void VEditToolBar::loadClients(VXmlGuiFactory *factory)
 {
     const QList<VXmlGuiClient *> clients = factory->clients();
     for (VXmlGuiClient *client : clients) {
-        // Only a description read from a file has a place for the user's copy.
-        if (!client->xmlFile().isEmpty() && !toolBarElements(client->domDocument()).isEmpty()) {
+        // Only a description read from a file has a place for the user's copy; one that is not
+        // shown now is not the user's to change here.
+        if (client->isGuiShown() && !client->xmlFile().isEmpty() && !toolBarElements(client->domDocument()).isEmpty()) {
             m_clients.append(EditedClient{client, editableCopy(client)});
         }
     }
