@@ -142,6 +142,7 @@ void MainWindow::initGUI()
     setupAppearanceActions();
     // The description is the shell's, whatever the application object is called.
     setComponentName(u"velmora"_s);
+    setComponentDisplayName(i18n("Velmora"));
     setXMLFile(u"velmoraui.rc"_s);
     setStandardToolBarMenuEnabled(true);
     createGUI(nullptr);
@@ -330,6 +331,8 @@ void MainWindow::loadPlugins()
 
 void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
 {
+    // The editors of shortcuts and toolbars name the plugin as the side pane does.
+    plugin->setComponentDisplayName(plugin->title());
     const QList<QAction *> newActions = plugin->newActions();
     for (QAction *action : newActions) {
         qCDebug(VELMORA_LOG) << "Plugging new action" << action->objectName();
@@ -437,8 +440,9 @@ bool MainWindow::pluginActionWeightLessThan(const QAction *left, const QAction *
     return pluginOfAction(left)->sortWeight() > pluginOfAction(right)->sortWeight();
 }
 
-void MainWindow::partLoaded(VelmoraInterface::Plugin *, VParts::Part *part)
+void MainWindow::partLoaded(VelmoraInterface::Plugin *plugin, VParts::Part *part)
 {
+    part->setComponentDisplayName(plugin->title());
     QWidget *widget = part->widget();
     if (widget && m_partsStack->indexOf(widget) != -1) {
         return;
@@ -879,9 +883,9 @@ void MainWindow::configureShortcuts()
         // Dialogs run an event loop of their own, in which something else may delete them; a
         // guard tells.
         QPointer<VShortcutsDialog> dialog = new VShortcutsDialog(this);
-        dialog->addCollection(actionCollection());
+        dialog->addCollection(actionCollection(), componentDisplayName());
         if (m_currentPlugin && m_currentPlugin->part()) {
-            dialog->addCollection(m_currentPlugin->part()->actionCollection());
+            dialog->addCollection(m_currentPlugin->part()->actionCollection(), m_currentPlugin->part()->componentDisplayName());
         }
         dialog->configure(true);
         delete dialog;
