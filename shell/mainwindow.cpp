@@ -251,7 +251,10 @@ void MainWindow::setupActions()
     VActionCollection::setDefaultShortcuts(m_newActions, QKeySequence::keyBindings(QKeySequence::New));
     connect(m_newActions, &QAction::triggered, this, &MainWindow::slotNewClicked);
 
-    auto *configure = new QAction(QIcon::fromTheme(u"configure"_s), i18nc("@action:inmenu", "Configure Velmora..."), this);
+    // Each icon falls back on a name of the freedesktop icon naming specification, which every
+    // theme has; the first names are those of desktops that know them.
+    auto *configure = new QAction(QIcon::fromTheme(u"configure"_s, QIcon::fromTheme(u"preferences-system"_s)),
+                                  i18nc("@action:inmenu", "Configure Velmora..."), this);
     actionCollection()->addAction(u"settings_configure_velmora"_s, configure);
     configure->setWhatsThis(i18nc("@info:whatsthis", "You will be presented with a dialog where you can configure Velmora."));
     setHelpText(configure, i18nc("@info:status", "Configure Velmora"));
@@ -263,7 +266,8 @@ void MainWindow::setupActions()
     setHelpText(introduction, i18nc("@info:status", "Show the Velmora Introduction page"));
     connect(introduction, &QAction::triggered, this, &MainWindow::slotShowIntroduction);
 
-    m_showHideSideBarAction = new QAction(QIcon::fromTheme(u"zoom-fit-width"_s), i18nc("@action:inmenu", "Show Sidebar"), this);
+    m_showHideSideBarAction = new QAction(QIcon::fromTheme(u"zoom-fit-width"_s, QIcon::fromTheme(u"format-indent-more"_s)),
+                                          i18nc("@action:inmenu", "Show Sidebar"), this);
     actionCollection()->addAction(u"hide_show_sidebar"_s, m_showHideSideBarAction);
     VActionCollection::setDefaultShortcut(m_showHideSideBarAction, QKeySequence(Qt::Key_F9));
     m_showHideSideBarAction->setCheckable(true);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -50,7 +51,7 @@ void VerifyNewVersionWidget::addOsUrlInfo(int os, const QString &url)
 QAction *VerifyNewVersionWidget::verifyNewVersionAction()
 {
     if (!m_action) {
-        m_action = new QAction(i18nc("@action", "Check for New Version..."), this);
+        m_action = new QAction(QIcon::fromTheme(u"system-software-update"_s), i18nc("@action", "Check for New Version..."), this);
         m_action->setObjectName(u"verify_check_version"_s);
         connect(m_action, &QAction::triggered, this, &VerifyNewVersionWidget::showDownloadLocation);
     }

@@ -1,9 +1,11 @@
 // The shell's window with the example plugins, as a user meets it: what each plugin brings to
-// the toolbars and how the editors of the GUI name the components.
+// the toolbars, how the editors of the GUI name the components, and the icons of every action
+// under the icon theme the window falls back on without a desktop's own.
 
 #include "builtpath.h"
 #include "settingstesting.h"
 
+#include <icontheme.h>
 #include <mainwindow.h>
 #include <plugin.h>
 #include <vactioncollection.h>
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +90,7 @@ private Q_SLOTS:
 
     void syncNotesStaysWithNotes();
     void editorsNameTheComponents();
+    void everyActionHasAnIconInTheFallbackTheme();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -139,6 +143,34 @@ void TestExampleWindow::editorsNameTheComponents()
     QCOMPARE(headings, (QStringList{u"Velmora"_s, u"Notes"_s}));
     // The Notes plugin and its part both add to the main toolbar: one entry.
     QCOMPARE(toolBars, (QStringList{u"Main Toolbar <Velmora>"_s, u"Navigator"_s, u"Main Toolbar <Notes>"_s}));
+}
+
+void TestExampleWindow::everyActionHasAnIconInTheFallbackTheme()
+{
+    // The machine's icon themes, and no desktop that chose one.
+    QIcon::setThemeSearchPaths({u"/usr/share/icons"_s, u":/icons"_s});
+    QIcon::setThemeName(QString());
+    Velmora::IconTheme::useChosenTheme();
+    QCOMPARE(QIcon::themeName(), u"Adwaita"_s);
+    m_window = std::make_unique<MainWindow>();
+    QList<const VActionCollection *> collections{m_window->actionCollection()};
+    for (VelmoraInterface::Plugin *loaded : m_window->pluginList()) {
+        collections.append(loaded->actionCollection());
+        if (loaded->showsInSideBar()) {
+            m_window->selectPlugin(loaded);
+            collections.append(loaded->part()->actionCollection());
+        }
+    }
+
+    QStringList missing;
+    for (const VActionCollection *collection : std::as_const(collections)) {
+        for (const QAction *action : collection->actions()) {
+            if (action->icon().isNull()) {
+                missing.append(action->objectName() + u" ("_s + action->icon().name() + u')');
+            }
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
 QTEST_MAIN(TestExampleWindow)
