@@ -823,9 +823,20 @@ void MainWindow::slotShowHideSideBar()
 
 void MainWindow::slotSplitterMoved(int pos, int index)
 {
-    if (index == 1) {
-        statusBar()->showMessage(showHideSideBarMessage(pos == 0));
+    if (index != 1) {
+        return;
     }
+    // Dragged shut or open, the side bar is as hidden or shown as through its toggle, also at
+    // the next start; the width it had open is the one it gets back.
+    const bool open = pos != 0;
+    if (open) {
+        m_sideBarWidth = pos;
+    }
+    if (open != m_showHideSideBarAction->isChecked()) {
+        m_showHideSideBarAction->setChecked(open);
+        Prefs::setSideBarOpen(open);
+    }
+    statusBar()->showMessage(showHideSideBarMessage(!open));
 }
 
 void MainWindow::slotToggleMenubar(bool suppressWarning)
