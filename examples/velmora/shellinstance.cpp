@@ -122,6 +122,8 @@ void ShellInstance::apply(const QStringList &arguments, const QString &workingDi
         m_window->setInitialActivePluginModule(Velmora::Prefs::forcedStartupPlugin());
     }
     if (start == Start::Later) {
+        // A minimised window comes back as it was before, maximised or not.
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
         m_window->show();
         m_window->raise();
         m_window->activateWindow();
