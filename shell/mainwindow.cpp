@@ -48,6 +48,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -765,6 +766,20 @@ void MainWindow::saveProperties(VConfigGroup &config)
         }
     }
     config.writeEntry(u"ActivePlugins"_s, activePlugins);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // The introduction page's web engine takes seconds to show its first page, too long for
+    // the start of the window and for a user who opens the page. So it starts once the window
+    // has drawn its first frame, when the event loop has nothing else to do.
+    if (event->type() == QEvent::Paint && !m_introductionPreloadScheduled) {
+        m_introductionPreloadScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_introductionBox->preload();
+        });
+    }
+    return VelmoraInterface::Core::event(event);
 }
 
 bool MainWindow::queryClose()

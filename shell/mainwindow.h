@@ -99,6 +99,7 @@ protected Q_SLOTS:
     void slotOpenUrl(const QUrl &url);
 
 protected:
+    bool event(QEvent *event) override;
     bool queryClose() override;
     void saveProperties(VConfigGroup &config) override;
     void readProperties(const VConfigGroup &config) override;
@@ -162,6 +163,7 @@ private:
     QHash<QString, QPointer<QWidget>> m_focusWidgets;
     QHash<VelmoraInterface::Plugin *, QAction *> m_pluginActionMap;
     bool m_reallyClose = false;
+    bool m_introductionPreloadScheduled = false;
     int m_sideBarWidth = 10;
     QAction *m_showHideSideBarAction = nullptr;
     QAction *m_fullScreenAction = nullptr;

@@ -9,6 +9,8 @@
 #include <QDBusConnectionInterface>
 #include <QTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using WindowSystemTesting::wmState;
 using WindowSystemTesting::xdotool;
@@ -40,9 +42,17 @@ void TestVelmoraWindowSystem::laterStartBringsBackAMinimisedWindow()
     QProcess running;
     VelmoraProcess::start(running, home, {}, u"xcb"_s);
     QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.zuq.velmora"_s), 30000);
+    // The window, by its title: the program has windows of its own for drawing, too. Once it
+    // is on the screen, the introduction page's web engine gets ready, and the window system's
+    // window is made anew for it: the one to minimise is the one that stays.
+    const auto findWindow = [] {
+        return xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u" - Velmora$"_s}).section(u'\n', 0, 0);
+    };
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = xdotool({u"search"_s, u"--onlyvisible"_s, u"--classname"_s, u"velmora"_s})).isEmpty(), 30000);
-    window = window.section(u'\n', 0, 0);
+    QString previous;
+    QTRY_VERIFY_WITH_TIMEOUT((previous = std::exchange(window, findWindow()), QTest::qWait(1000), !window.isEmpty() && window == previous
+                              && window == findWindow()),
+                             60000);
     QVERIFY(!xdotool({u"windowminimize"_s, window}).isNull());
     QTRY_COMPARE(wmState(window), u"Iconic"_s);
 

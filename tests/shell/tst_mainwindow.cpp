@@ -70,6 +70,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -355,7 +356,7 @@ private Q_SLOTS:
     void selectingTheCurrentPluginLeavesTheIntroduction();
     void webLinksOpenInTheDesktopsApplication_data();
     void webLinksOpenInTheDesktopsApplication();
-    void introductionViewIsMadeWhenFirstShown();
+    void introductionPageIsReadyBeforeItIsShown();
     void obsoleteBannerFollowsTheBuildsReleaseDate();
     void newVersionCheckNamesADownloadLocation();
     void windowHasItsIcon();
@@ -1581,22 +1582,29 @@ void TestMainWindow::webLinksOpenInTheDesktopsApplication()
     QDesktopServices::unsetUrlHandler(u"https"_s);
 }
 
-void TestMainWindow::introductionViewIsMadeWhenFirstShown()
+void TestMainWindow::introductionPageIsReadyBeforeItIsShown()
 {
     Prefs::setActivePlugin(betaId);
     m_window = std::make_unique<TestWindow>();
+    // The start itself does not start the web engine.
+    QVERIFY(!m_window->findChild<Velmora::IntroductionWebEngineView *>());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // A start with a plugin in front does not start the web engine.
-    QVERIFY(!m_window->findChild<Velmora::IntroductionWebEngineView *>());
+
+    // Once the window is on the screen, the page is made and loaded behind the plugin's view.
+    Velmora::IntroductionWebEngineView *view = nullptr;
+    QTRY_VERIFY((view = m_window->findChild<Velmora::IntroductionWebEngineView *>()));
+    auto *box = m_window->findChild<Velmora::IntroductionBox *>();
+    QTRY_VERIFY_WITH_TIMEOUT(box->isPageLoaded(), 20000);
+    QCOMPARE(view->title(), u"Velmora"_s);
+    QVERIFY(!view->isVisible());
+    QSignalSpy shown(box, &Velmora::IntroductionBox::pageShown);
 
     m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
 
-    auto *view = m_window->findChild<Velmora::IntroductionWebEngineView *>();
-    QVERIFY(view);
+    // Shown as it is, with nothing left to load.
     QVERIFY(view->isVisible());
-    // It shows the introduction page that was painted before it existed.
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), u"Velmora"_s, 20000);
+    QCOMPARE(shown.count(), 1);
     // And its links reach the window.
     ProgramStubs stubs;
     QVERIFY(stubs.add(u"vhelpcenter"_s));

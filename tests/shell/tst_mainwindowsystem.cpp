@@ -10,6 +10,7 @@
 #include "testplugins.h"
 #include "windowsystemtesting.h"
 
+#include <introductionbox.h>
 #include <mainwindow.h>
 #include <prefs.h>
 #include <vactioncollection.h>
@@ -113,6 +114,10 @@ void TestMainWindowSystem::openWindow()
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The introduction page gets ready once the window is on the screen, which keeps the
+    // window busy for a moment: the input comes after it.
+    auto *introduction = m_window->findChild<Velmora::IntroductionBox *>();
+    QTRY_VERIFY_WITH_TIMEOUT(introduction->isPageLoaded(), 30000);
 }
 
 void TestMainWindowSystem::sideBarDraggedShutStaysShut()
