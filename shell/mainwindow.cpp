@@ -234,7 +234,19 @@ QVariantHash MainWindow::introductionData()
              i18n("Access online resources and tutorials")),
         link(u"exec:/enrolla"_s, u"tools-wizard"_s, i18n("Setup your Accounts"), i18n("Prepare Velmora for use")),
     };
+    // The page takes the colours of the application's scheme, whatever the desktop prefers.
+    const QPalette palette = QApplication::palette();
+    const auto colour = [&palette](QPalette::ColorRole role) {
+        return palette.color(QPalette::Active, role).name();
+    };
+    const QVariantHash colours{
+        {u"background"_s, colour(QPalette::Window)}, {u"card"_s, colour(QPalette::Base)},
+        {u"text"_s, colour(QPalette::WindowText)},   {u"muted"_s, colour(QPalette::PlaceholderText)},
+        {u"accent"_s, colour(QPalette::Highlight)},  {u"accentText"_s, colour(QPalette::HighlightedText)},
+        {u"border"_s, colour(QPalette::Mid)},
+    };
     return {
+        {u"colors"_s, colours},
         {u"icon"_s, u"velmora"_s},
         {u"name"_s, i18n("Velmora")},
         {u"subtitle"_s, i18n("The Zuq Personal Information Management Suite.")},
@@ -296,6 +308,10 @@ void MainWindow::setupActions()
 void MainWindow::setupAppearanceActions()
 {
     actionCollection()->addAction(u"colorscheme_menu"_s, VColorSchemeMenu::createMenu(VColorSchemeManager::instance(), this));
+    // The introduction page is drawn in the scheme's colours.
+    connect(VColorSchemeManager::instance(), &VColorSchemeManager::activeSchemeChanged, this, [this] {
+        paintAboutScreen(u"introduction_velmora.html"_s, introductionData());
+    });
     VStandardAction::switchApplicationLanguage(this, &MainWindow::slotSwitchApplicationLanguage, actionCollection());
 }
 

@@ -345,6 +345,7 @@ private Q_SLOTS:
     void switchWaitsForTheGuiEditors();
     void editedToolbarSurvivesARestart();
     void colourSchemeAppliesAndIsRemembered();
+    void introductionPageTakesTheSchemesColours();
     void languageChoiceIsStored();
     void sessionBusCallReturnsBeforeTheErrorBox();
     void menuBarFollowsTheSettingAcrossPlugins_data();
@@ -1363,6 +1364,19 @@ void TestMainWindow::colourSchemeAppliesAndIsRemembered()
 
     again->menu()->actions().value(0)->trigger();
     QCOMPARE(QApplication::palette().color(QPalette::Window), platformWindow);
+}
+
+void TestMainWindow::introductionPageTakesTheSchemesColours()
+{
+    m_window = std::make_unique<TestWindow>();
+    const auto *box = m_window->findChild<Velmora::IntroductionBox *>();
+
+    VColorSchemeManager::instance()->activateScheme(u"velmoradark"_s);
+
+    // The dark scheme's window, text and selection colours, whatever the desktop prefers.
+    for (const QString &colour : {u"#24282e"_s, u"#e3e6ea"_s, u"#2a6fb0"_s}) {
+        QVERIFY2(box->html().contains(colour), qPrintable(colour));
+    }
 }
 
 void TestMainWindow::languageChoiceIsStored()
