@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
+#include "bugreportdialog.h"
 #include "icontheme.h"
 #include "introductionbox.h"
 #include "pluginhost.h"
@@ -40,6 +42,13 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QWhatsThis>
 #include <QDate>
 #include <QFontDatabase>
 #include <QMenuBar>
@@ -64,6 +73,8 @@ namespace {
 const auto navigatorActionList = u"navigator_actionlist"_s;
 const auto velmoraHelpId = u"org.zuq.velmora"_s;
 const auto downloadLocation = u"https://apps.zuq.org/velmora/download/"_s;
+// Where faults are reported when neither the settings nor the about data name a place.
+const auto bugTracker = u"https://apps.zuq.org/velmora/bugs/"_s;
 
 // The layout group of the window while `plugin` is selected.
 VConfigGroup pluginWindowSettings(const VelmoraInterface::Plugin *plugin)
@@ -302,7 +313,174 @@ void MainWindow::setupActions()
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows, downloadLocation + u"windows/"_s);
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::MacOs, downloadLocation + u"macos/"_s);
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Linux, downloadLocation + u"linux/"_s);
+    m_verifyNewVersion->setBuildDate(QDate::fromString(QStringLiteral(VELMORA_RELEASE_DATE), u"yyyy.MM.dd"_s));
     actionCollection()->addAction(u"verify_check_version"_s, m_verifyNewVersion->verifyNewVersionAction());
+
+    setupHelpActions();
+}
+
+void MainWindow::setupHelpActions()
+{
+    // An action of the Help menu with its status-bar help and its what's-this help.
+    const auto add = [this](const QString &name, const QIcon &icon, const QString &text, const QString &helpText, const QString &whatsThis) {
+        auto *action = new QAction(icon, text, this);
+        actionCollection()->addAction(name, action);
+        action->setWhatsThis(whatsThis);
+        setHelpText(action, helpText);
+        return action;
+    };
+
+    QAction *handbook = add(u"help_contents"_s, QIcon::fromTheme(u"help-contents"_s), i18nc("@action:inmenu", "Velmora &Handbook"),
+                            i18nc("@info:status", "Read the handbook of Velmora"),
+                            i18nc("@info:whatsthis", "Opens the handbook of Velmora, which explains the window and its components."));
+    VActionCollection::setDefaultShortcut(handbook, QKeySequence(Qt::Key_F1));
+    connect(handbook, &QAction::triggered, this, [this] {
+        openHandbook(velmoraHelpId);
+    });
+
+    QAction *whatsThis = add(u"help_whats_this"_s, QIcon::fromTheme(u"help-whatsthis"_s, QIcon::fromTheme(u"dialog-question"_s)),
+                             i18nc("@action:inmenu", "What's &This?"), i18nc("@info:status", "Tell what a part of the window is for"),
+                             i18nc("@info:whatsthis", "Click on a part of the window after this to be told what it is for."));
+    VActionCollection::setDefaultShortcut(whatsThis, QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(whatsThis, &QAction::triggered, this, [] {
+        QWhatsThis::enterWhatsThisMode();
+    });
+
+    QAction *reportBug = add(u"help_report_bug"_s, QIcon::fromTheme(u"tools-report-bug"_s, QIcon::fromTheme(u"mail-send"_s)),
+                             i18nc("@action:inmenu", "&Report Bug..."), i18nc("@info:status", "Report a fault of Velmora"),
+                             i18nc("@info:whatsthis", "Tells where to report a fault of Velmora, with the details a report needs."));
+    connect(reportBug, &QAction::triggered, this, &MainWindow::slotReportBug);
+
+    QAction *aboutVelmora = add(u"help_about_app"_s, QIcon::fromTheme(u"velmora"_s), i18nc("@action:inmenu", "&About Velmora"),
+                                i18nc("@info:status", "Show the version, licence and authors of Velmora"),
+                                i18nc("@info:whatsthis", "Shows the version, licence and authors of Velmora and the components it runs."));
+    connect(aboutVelmora, &QAction::triggered, this, &MainWindow::slotAboutVelmora);
+
+    m_aboutPluginAction = add(u"help_about_plugin"_s, QIcon::fromTheme(u"help-about"_s), QString(),
+                              i18nc("@info:status", "Show the version, licence and authors of the component in front"),
+                              i18nc("@info:whatsthis", "Shows the version, licence and authors of the component in front."));
+    connect(m_aboutPluginAction, &QAction::triggered, this, &MainWindow::slotAboutPlugin);
+    updateAboutPluginAction();
+}
+
+void MainWindow::updateAboutPluginAction()
+{
+    m_aboutPluginAction->setEnabled(m_currentPlugin != nullptr);
+    m_aboutPluginAction->setText(m_currentPlugin ? i18nc("@action:inmenu %1 is a component", "About %1", m_currentPlugin->title())
+                                                 : i18nc("@action:inmenu", "About the Component"));
+}
+
+namespace {
+
+QString licenceName(VAboutData::License licence)
+{
+    switch (licence) {
+    case VAboutData::License::GPL:
+        return i18nc("@info", "GNU General Public License");
+    case VAboutData::License::LGPL:
+        return i18nc("@info", "GNU Lesser General Public License");
+    case VAboutData::License::Unknown:
+        break;
+    }
+    return QString();
+}
+
+}
+
+void MainWindow::slotAboutVelmora()
+{
+    const VAboutData data = VAboutData::applicationData();
+    AboutDialog::About about{data.displayName(), data.version(), data.shortDescription(), licenceName(data.license()), data.homepage(), {}, {}};
+    for (const VAboutData::Person &author : data.authors()) {
+        about.authors.append({author.name, author.emailAddress});
+    }
+    about.components.append({u"Qt"_s, QString::fromLatin1(qVersion())});
+    for (const VelmoraInterface::Plugin *plugin : pluginList()) {
+        const QList<VPluginMetaData> metaData = m_pluginHost->metaData();
+        const auto entry = std::find_if(metaData.cbegin(), metaData.cend(), [plugin](const VPluginMetaData &candidate) {
+            return candidate.pluginId() == plugin->identifier();
+        });
+        about.components.append({plugin->title(), entry == metaData.cend() ? QString() : entry->value(u"Version"_s)});
+    }
+    auto *dialog = new AboutDialog(about, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MainWindow::slotAboutPlugin()
+{
+    if (!m_currentPlugin) {
+        return;
+    }
+    AboutDialog::About about{m_currentPlugin->title(), {}, {}, {}, {}, {}, {}};
+    for (const VPluginMetaData &metaData : m_pluginHost->metaData()) {
+        if (metaData.pluginId() != m_currentPlugin->identifier()) {
+            continue;
+        }
+        about.version = metaData.value(u"Version"_s);
+        about.description = metaData.description();
+        about.licence = metaData.value(u"License"_s);
+        about.homepage = metaData.value(u"Website"_s);
+        for (const QJsonValue &author : metaData.rawData().value(u"Authors"_s).toArray()) {
+            about.authors.append({author.toObject().value(u"Name"_s).toString(), author.toObject().value(u"Email"_s).toString()});
+        }
+    }
+    auto *dialog = new AboutDialog(about, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MainWindow::slotReportBug()
+{
+    const VAboutData data = VAboutData::applicationData();
+    // Distributors point the reports at their own tracker.
+    QString address = Prefs::self()->config()->group(u"Help"_s).readEntry(u"BugAddress"_s, data.bugAddress());
+    if (address.isEmpty()) {
+        address = bugTracker;
+    }
+    QStringList components;
+    for (const VelmoraInterface::Plugin *plugin : pluginList()) {
+        components.append(plugin->title());
+    }
+    const QString details = i18nc("@info bug report: %1 program, %2 version", "%1 %2", data.displayName(), data.version()) + u'\n'
+        + i18nc("@info bug report", "Components: %1", components.join(u", "_s)) + u'\n' + u"Qt %1"_s.arg(QString::fromLatin1(qVersion()))
+        + u'\n' + QSysInfo::prettyProductName();
+    auto *dialog = new BugReportDialog(address, details, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MainWindow::openHandbook(const QString &application)
+{
+    if (!QStandardPaths::findExecutable(u"vhelpcenter"_s).isEmpty()) {
+        VHelpClient::invokeHelp(QString(), application);
+        return;
+    }
+    // A component without a handbook of its own is covered by Velmora's.
+    QString page = QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"help/"_s + application + u"/index.html"_s);
+    if (page.isEmpty()) {
+        page = QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"help/"_s + velmoraHelpId + u"/index.html"_s);
+    }
+    if (page.isEmpty()) {
+        statusBar()->showMessage(i18nc("@info:status", "No handbook is installed."));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(page);
+    if (!QDesktopServices::openUrl(url)) {
+        showHandbookPage(url);
+    }
+}
+
+void MainWindow::showHandbookPage(const QUrl &page)
+{
+    QFile file(page.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        statusBar()->showMessage(i18nc("@info:status", "The handbook page %1 cannot be read.", page.toLocalFile()));
+        return;
+    }
+    m_introductionBox->setHtml(QString::fromUtf8(file.readAll()), page.adjusted(QUrl::RemoveFilename));
+    m_handbookShown = true;
+    m_partsStack->setCurrentIndex(0);
 }
 
 void MainWindow::setupAppearanceActions()
@@ -389,6 +567,7 @@ void MainWindow::forgetPlugin(VelmoraInterface::Plugin *plugin)
     if (plugin == m_currentPlugin) {
         m_currentPlugin = nullptr;
         createGUI(nullptr);
+        updateAboutPluginAction();
     }
     if (plugin->showsInSideBar()) {
         QAction *action = m_pluginActionMap.take(plugin);
@@ -556,6 +735,7 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
         }
 
         updateNewAction(plugin);
+        updateAboutPluginAction();
     }
 
     if (VToolBar *navigatorToolBar = findToolBar("navigatorToolBar")) {
@@ -982,11 +1162,19 @@ void MainWindow::slotShowStatusMsg(const QString &message)
 
 void MainWindow::slotShowIntroduction()
 {
+    if (std::exchange(m_handbookShown, false)) {
+        paintAboutScreen(u"introduction_velmora.html"_s, introductionData());
+    }
     m_partsStack->setCurrentIndex(0);
 }
 
 void MainWindow::slotOpenUrl(const QUrl &url)
 {
+    // A link between the pages of the handbook shown here.
+    if (m_handbookShown && url.isLocalFile() && url.path().endsWith(u".html")) {
+        showHandbookPage(url.adjusted(QUrl::RemoveFragment));
+        return;
+    }
     if (url.scheme() != u"exec") {
         auto *job = new VIO::OpenUrlJob(url, this);
         job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
@@ -1008,7 +1196,7 @@ void MainWindow::slotOpenUrl(const QUrl &url)
         }
     } else if (path.startsWith(u"/help")) {
         const QString application = url.query(QUrl::FullyDecoded);
-        VHelpClient::invokeHelp(QString(), application.isEmpty() ? velmoraHelpId : application);
+        openHandbook(application.isEmpty() ? velmoraHelpId : application);
     }
 }
 

@@ -122,6 +122,17 @@ private:
     void paintAboutScreen(const QString &templateName, const QVariantHash &pageData);
     static QVariantHash introductionData();
     void setupActions();
+    void setupHelpActions();
+    // Opens the handbook of `application` (an application id): in the help centre when it is
+    // installed, else the local handbook shipped with the program in the web browser or, when
+    // there is none, on the window's page 0. Never an error box: a missing handbook is said in
+    // the status bar.
+    void openHandbook(const QString &application);
+    void showHandbookPage(const QUrl &page);
+    void slotReportBug();
+    void slotAboutVelmora();
+    void slotAboutPlugin();
+    void updateAboutPluginAction();
     void setupAppearanceActions();
     void loadPlugins();
     void addPlugin(VelmoraInterface::Plugin *plugin);
@@ -164,10 +175,13 @@ private:
     QHash<VelmoraInterface::Plugin *, QAction *> m_pluginActionMap;
     bool m_reallyClose = false;
     bool m_introductionPreloadScheduled = false;
+    // Whether page 0 shows the handbook rather than the introduction.
+    bool m_handbookShown = false;
     int m_sideBarWidth = 10;
     QAction *m_showHideSideBarAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
     QAction *m_showMenuBarAction = nullptr;
+    QAction *m_aboutPluginAction = nullptr;
     Trellum::VerifyNewVersionWidget *m_verifyNewVersion = nullptr;
 };
 

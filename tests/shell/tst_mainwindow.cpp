@@ -29,7 +29,10 @@
 #include <plugin.h>
 #include <vaboutdata.h>
 #include <prefs.h>
+#include <aboutdialog.h>
+#include <bugreportdialog.h>
 #include <settings/velmoraconfiguredialog.h>
+#include <vdialogsize.h>
 #include <sidepane/navigator.h>
 #include <vactioncollection.h>
 #include <vactionmenu.h>
@@ -66,7 +69,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QWhatsThis>
 #include <QPushButton>
 #include <QProcess>
 #include <QScreen>
@@ -353,6 +358,14 @@ private Q_SLOTS:
     void execLinksReachTheirLaunchers_data();
     void execLinksReachTheirLaunchers();
     void switchLinkBringsThePluginBack();
+    void handbookWithoutAHelpCentre_data();
+    void handbookWithoutAHelpCentre();
+    void whatsThisOnShiftF1();
+    void aboutVelmoraListsTheComponents();
+    void aboutThePluginInFront();
+    void reportBugFillsInTheAddress_data();
+    void reportBugFillsInTheAddress();
+    void newVersionCheckSaysWhatItKnows();
     void selectingTheCurrentPluginLeavesTheIntroduction_data();
     void selectingTheCurrentPluginLeavesTheIntroduction();
     void webLinksOpenInTheDesktopsApplication_data();
@@ -1211,7 +1224,10 @@ void TestMainWindow::settingsAndHelpMenusHoldTheirEntries()
                            u"options_configure_keybinding"_s, u"options_configure_toolbars"_s, u"settings_configure_velmora"_s}),
              qPrintable(settingsEntries.join(u' ')));
     const QStringList helpEntries = names(help->actions());
-    QVERIFY2(holdsInOrder(helpEntries, {u"help_introduction"_s, u"verify_check_version"_s}), qPrintable(helpEntries.join(u' ')));
+    QVERIFY2(holdsInOrder(helpEntries,
+                          {u"help_contents"_s, u"help_whats_this"_s, u"help_introduction"_s, u"help_report_bug"_s, u"verify_check_version"_s,
+                           u"help_about_app"_s, u"help_about_plugin"_s}),
+             qPrintable(helpEntries.join(u' ')));
     for (const QAction *action : settings->actions() + help->actions()) {
         QVERIFY2(action->isSeparator() || !action->text().isEmpty(), qPrintable(action->objectName()));
     }
@@ -1469,8 +1485,8 @@ void TestMainWindow::execLinksReachTheirLaunchers_data()
                                                    << QStringList{u"help:/org.zuq.notes/index.html"_s} << QString() << true;
     QTest::newRow("help without an application") << u"exec:/help"_s << both << u"vhelpcenter"_s
                                                  << QStringList{u"help:/org.zuq.velmora/index.html"_s} << QString() << true;
-    QTest::newRow("no help centre") << u"exec:/help"_s << QStringList() << QString() << QStringList() << notFound.arg(u"vhelpcenter"_s)
-                                    << true;
+    // The handbook shipped with the program takes over, with no box (see handbookWithoutAHelpCentre).
+    QTest::newRow("no help centre") << u"exec:/help"_s << QStringList() << QString() << QStringList() << QString() << true;
     // The account set-up takes over from the window once it runs.
     QTest::newRow("account set-up") << u"exec:/enrolla"_s << both << u"enrolla"_s << QStringList() << QString() << false;
     // A set-up that did not start leaves the window, after the box saying why.
@@ -1560,6 +1576,167 @@ void TestMainWindow::selectingTheCurrentPluginLeavesTheIntroduction()
 
     QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
     QCOMPARE(m_window->windowTitle(), u"Beta - Velmora"_s);
+}
+
+void TestMainWindow::handbookWithoutAHelpCentre_data()
+{
+    QTest::addColumn<bool>("browserInstalled");
+
+    QTest::newRow("in the web browser") << true;
+    QTest::newRow("on the window's page, without a browser") << false;
+}
+
+void TestMainWindow::handbookWithoutAHelpCentre()
+{
+    QFETCH(bool, browserInstalled);
+    const QString handbook = builtPath(SHELL_DATA_DIR) + u"/help/org.zuq.velmora/index.html"_s;
+    UrlCatcher browser;
+    if (browserInstalled) {
+        QDesktopServices::setUrlHandler(u"file"_s, &browser, "open");
+    }
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(betaId);
+    QAction *help = m_window->actionCollection()->action(u"help_contents"_s);
+    QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+    // A box would fail the test: nothing answers it.
+    QTimer::singleShot(0, qApp, [] {
+        QVERIFY(!QApplication::activeModalWidget());
+    });
+
+    help->trigger();
+
+    if (browserInstalled) {
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(handbook)});
+        QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+        QDesktopServices::unsetUrlHandler(u"file"_s);
+    } else {
+        QCOMPARE(frontView(*m_window), u"introduction"_s);
+        QVERIFY(m_window->findChild<Velmora::IntroductionBox *>()->html().contains(u"<title>The Velmora Handbook</title>"_s));
+        // The introduction comes back through its action.
+        m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+        QVERIFY(m_window->findChild<Velmora::IntroductionBox *>()->html().contains(u"<title>Velmora</title>"_s));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::whatsThisOnShiftF1()
+{
+    m_window = std::make_unique<TestWindow>();
+    QAction *whatsThis = m_window->actionCollection()->action(u"help_whats_this"_s);
+    QCOMPARE(whatsThis->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    whatsThis->trigger();
+
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+}
+
+void TestMainWindow::aboutVelmoraListsTheComponents()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"help_about_app"_s)->trigger();
+
+    auto *dialog = m_window->findChild<Velmora::AboutDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), u"About Velmora Test"_s);
+    QVERIFY(dialog->findChild<QLabel *>(u"summary"_s)->text().contains(u"Version 6.1.0"_s));
+    QVERIFY(dialog->findChild<QLabel *>(u"credits"_s)->text().contains(u"GNU General Public License"_s));
+    const auto *components = dialog->findChild<QTreeWidget *>(u"components"_s);
+    QStringList names;
+    for (int row = 0; row < components->topLevelItemCount(); ++row) {
+        names.append(components->topLevelItem(row)->text(0));
+    }
+    QCOMPARE(names, (QStringList{u"Qt"_s, u"Hidden"_s, u"Beta"_s, u"Alpha"_s}));
+    QCOMPARE(components->topLevelItem(0)->text(1), QString::fromLatin1(qVersion()));
+    QVERIFY(dialog->width() >= VDialogSize::titleWidth(dialog));
+    dialog->close();
+}
+
+void TestMainWindow::aboutThePluginInFront()
+{
+    m_window = std::make_unique<TestWindow>();
+    QAction *about = m_window->actionCollection()->action(u"help_about_plugin"_s);
+    QVERIFY(!about->isEnabled());
+
+    m_window->selectPlugin(alphaId);
+    QVERIFY(about->isEnabled());
+    QCOMPARE(about->text(), u"About Alpha"_s);
+    about->trigger();
+
+    auto *dialog = m_window->findChild<Velmora::AboutDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), u"About Alpha"_s);
+    QVERIFY(dialog->findChild<QLabel *>(u"summary"_s)->text().contains(u"The first test plugin"_s));
+    // A component lists no components.
+    QVERIFY(!dialog->findChild<QTreeWidget *>(u"components"_s));
+    dialog->close();
+}
+
+void TestMainWindow::reportBugFillsInTheAddress_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("programInstalled");
+
+    QTest::newRow("the tracker") << QString() << u"https"_s << true;
+    QTest::newRow("a mail address from the settings") << u"bugs@example.org"_s << u"mailto"_s << true;
+    QTest::newRow("nothing to open it with") << u"bugs@example.org"_s << u"mailto"_s << false;
+}
+
+void TestMainWindow::reportBugFillsInTheAddress()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, scheme);
+    QFETCH(bool, programInstalled);
+    VConfigGroup help = Prefs::self()->config()->group(u"Help"_s);
+    if (!configured.isEmpty()) {
+        help.writeEntry(u"BugAddress"_s, configured);
+    }
+    UrlCatcher program;
+    if (programInstalled) {
+        QDesktopServices::setUrlHandler(scheme, &program, "open");
+    }
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"help_report_bug"_s)->trigger();
+    auto *dialog = m_window->findChild<Velmora::BugReportDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QPlainTextEdit *>(u"details"_s)->toPlainText().startsWith(u"Velmora Test 6.1.0\nComponents: Hidden, Beta, Alpha"_s));
+    dialog->findChild<QPushButton *>(u"report"_s)->click();
+
+    if (programInstalled) {
+        QCOMPARE(program.opened.size(), 1);
+        const QUrl opened = program.opened.constFirst();
+        QCOMPARE(opened.scheme(), scheme);
+        QVERIFY2(opened.toString(QUrl::FullyDecoded).contains(u"Velmora Test 6.1.0"_s), qPrintable(opened.toString()));
+        QDesktopServices::unsetUrlHandler(scheme);
+    } else {
+        // The address stays in sight, with a word on why nothing opened.
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QLabel *>(u"outcome"_s)->isVisible());
+        QVERIFY(dialog->findChild<QLabel *>(u"address"_s)->text().contains(configured));
+        dialog->close();
+    }
+    help.deleteGroup();
+}
+
+void TestMainWindow::newVersionCheckSaysWhatItKnows()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"verify_check_version"_s)->trigger();
+
+    auto *dialog = m_window->findChild<QDialog *>();
+    QVERIFY(dialog);
+    const QString message = dialog->findChild<QLabel *>(u"message"_s)->text();
+    const QDate built = QDate::fromString(QStringLiteral(VELMORA_RELEASE_DATE), u"yyyy.MM.dd"_s);
+    QVERIFY2(message.contains(u"This is Velmora Test 6.1.0, built on %1."_s.arg(QLocale().toString(built, QLocale::LongFormat))), qPrintable(message));
+    QVERIFY2(message.contains(u"It cannot check online whether a newer version exists."_s), qPrintable(message));
+    // Wide enough for its title in a title bar.
+    QVERIFY(dialog->width() >= VDialogSize::titleWidth(dialog));
+    dialog->close();
 }
 
 void TestMainWindow::webLinksOpenInTheDesktopsApplication_data()
