@@ -111,10 +111,6 @@ MainWindow::MainWindow()
     initGUI();
     initObject();
 
-    const int sidePaneWidth = m_sidePane->sizeHint().width();
-    m_sidePane->setMaximumWidth(sidePaneWidth);
-    m_sidePane->setMinimumWidth(sidePaneWidth);
-
     plugSwitchActions();
 
     // The size a first start opens with; a stored size replaces it.
@@ -209,6 +205,9 @@ void MainWindow::initWidgets()
     statusBar()->addPermanentWidget(progress->littleProgress(), 0);
 
     m_splitter->setCollapsible(1, false);
+    // A wider or narrower window changes the plugin's view, not the side pane.
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
 }
 
 void MainWindow::initAboutScreen()
@@ -870,6 +869,11 @@ void MainWindow::activateInitialPluginModule()
 
 void MainWindow::loadSettings()
 {
+    // The width the user gave the side pane, which it gets again when shown.
+    const QList<int> sizes = Prefs::sidePaneSplitter();
+    if (sizes.size() == 2 && sizes.constFirst() > 0) {
+        m_sideBarWidth = sizes.constFirst();
+    }
     showHideSideBar(Prefs::sideBarOpen());
     // Selecting creates the parts of the plugins that want to be ready from the start.
     const QList<VelmoraInterface::Plugin *> preload = m_pluginHost->preloadPlugins();

@@ -22,9 +22,6 @@ public:
 public Q_SLOTS:
     void updatePlugins() override;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     Navigator *const m_navigator;
 };

@@ -28,6 +28,8 @@ namespace {
 const int bigIconSize = 48;
 const int normalIconSize = 32;
 const int smallIconSize = 22;
+// How many times its least width the user may make the pane.
+const int widestPaneFactor = 3;
 }
 
 Navigator::Navigator(SidePaneBase *parent)
@@ -277,10 +279,11 @@ void Navigator::slotHideSideBarTriggered()
 
 void Navigator::fixPaneWidth()
 {
+    // At least as wide as the entries need; the user may widen it up to a few times that.
     if (QWidget *pane = parentWidget()) {
         const int paneWidth = sizeHint().width();
-        pane->setMaximumWidth(paneWidth);
         pane->setMinimumWidth(paneWidth);
+        pane->setMaximumWidth(widestPaneFactor * paneWidth);
     }
 }
 

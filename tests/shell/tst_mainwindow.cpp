@@ -368,6 +368,7 @@ private Q_SLOTS:
     void newVersionCheckSaysWhatItKnows();
     void selectingTheCurrentPluginLeavesTheIntroduction_data();
     void selectingTheCurrentPluginLeavesTheIntroduction();
+    void sidePaneTakesTheKeyboard();
     void webLinksOpenInTheDesktopsApplication_data();
     void webLinksOpenInTheDesktopsApplication();
     void introductionPageIsReadyBeforeItIsShown();
@@ -1737,6 +1738,33 @@ void TestMainWindow::newVersionCheckSaysWhatItKnows()
     // Wide enough for its title in a title bar.
     QVERIFY(dialog->width() >= VDialogSize::titleWidth(dialog));
     dialog->close();
+}
+
+void TestMainWindow::sidePaneTakesTheKeyboard()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->selectPlugin(betaId);
+    auto *navigator = m_window->findChild<Velmora::Navigator *>();
+
+    // Tab from the part's view reaches the side pane.
+    for (int tab = 0; tab < 10 && QApplication::focusWidget() != navigator; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), navigator);
+
+    // The arrows go from plugin to plugin.
+    QTest::keyClick(navigator, Qt::Key_Down);
+    QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
+    QTest::keyClick(navigator, Qt::Key_Up);
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+
+    // Enter brings the current one back from the introduction page.
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+    navigator->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(navigator, Qt::Key_Return);
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
 }
 
 void TestMainWindow::webLinksOpenInTheDesktopsApplication_data()

@@ -77,6 +77,7 @@ private Q_SLOTS:
 
     void sideBarDraggedShutStaysShut();
     void windowComesBackWhereItWas();
+    void sidePaneWidthIsKept();
 
 private:
     // A window shown and exposed on the display.
@@ -163,6 +164,25 @@ void TestMainWindowSystem::windowComesBackWhereItWas()
     openWindow();
     QTRY_COMPARE(m_window->pos(), moved);
     QCOMPARE(m_window->size(), size);
+}
+
+void TestMainWindowSystem::sidePaneWidthIsKept()
+{
+    openWindow();
+    QSplitter *sideBar = splitter(*m_window);
+    const int before = sideBar->sizes().value(0);
+    QWidget *handle = sideBar->handle(1);
+    const QPoint grip = handle->mapToGlobal(handle->rect().center());
+
+    QVERIFY(drag(grip, grip + QPoint(60, 0)));
+
+    QTRY_COMPARE(sideBar->sizes().value(0), before + 60);
+    m_window.reset();
+    openWindow();
+    QCOMPARE(splitter(*m_window)->sizes().value(0), before + 60);
+    // Growing the window gives the room to the plugin's view.
+    m_window->resize(m_window->size() + QSize(100, 0));
+    QTRY_COMPARE(splitter(*m_window)->sizes().value(0), before + 60);
 }
 
 QTEST_MAIN(TestMainWindowSystem)
