@@ -3,6 +3,10 @@
 // QMainWindow with a menu bar doing the same. The window brings its first plugin to the
 // front, so its introduction page (and the web engine behind it) is not shown.
 //
+// Then how long a user waits for the introduction page who opens it 3 s after the start: the
+// time from the start until the page is drawn, against a bare window that ends 3 s after its
+// start. The page appears within 1 s of the click when the ratio stays under 4/3.
+//
 // Both run on an X display, this program's or, when it has none, a virtual one: the
 // benchmark then runs itself under xvfb-run, and under dbus-run-session when there is no
 // session bus, which a desktop program finds at its start.
@@ -20,6 +24,9 @@
 #include <unistd.h>
 
 namespace {
+
+// When the user opens the introduction page, counted from the start of the program.
+constexpr int introductionOpenedAfterMs = 3000;
 
 // Starts this program again with the display and the session bus it lacks; returns only
 // when that cannot be done.
@@ -59,6 +66,10 @@ int main(int argc, char **argv)
     // Where the shell finds the example plugins and its page themes, as in scripts/dev demo.
     workspace.setEnvironment(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(EXAMPLE_PLUGIN_PATH));
     workspace.setEnvironment(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(SHELL_DATA_DIR ":/usr/local/share:/usr/share"));
+    // The web engine refuses to start as root inside its sandbox (as in scripts/dev demo).
+    if (::geteuid() == 0) {
+        workspace.setEnvironment(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    }
     const QStringList environment = workspace.environment();
 
     Bench::Measurement measurement{
@@ -71,5 +82,16 @@ int main(int argc, char **argv)
     measurement.until = Bench::Until::FirstOutput;
     measurement.timing = Bench::Timing::Processor;
     benchmark.measure(measurement);
+
+    const QString opened = QString::number(introductionOpenedAfterMs);
+    Bench::Measurement introduction{
+        QStringLiteral("introduction page opened at 3 s"),
+        QStringLiteral("4 plugins, elapsed"),
+        {QStringLiteral(VELMORA_BINARY), {QStringLiteral("--quit-after-introduction"), opened}, environment},
+        {QStringLiteral(BAREWINDOW_BINARY), {opened}, environment},
+        {4.0 / 3.0, 0, 0},
+    };
+    introduction.until = Bench::Until::FirstOutput;
+    benchmark.measure(introduction);
     return benchmark.exitCode();
 }

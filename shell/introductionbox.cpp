@@ -56,7 +56,25 @@ void IntroductionBox::setHtml(const QString &html, const QUrl &baseUrl)
     m_html = html;
     m_baseUrl = baseUrl;
     if (m_view) {
+        m_loaded = false;
         m_view->setHtml(m_html, m_baseUrl);
+    }
+}
+
+QString IntroductionBox::html() const
+{
+    return m_html;
+}
+
+bool IntroductionBox::isPageLoaded() const
+{
+    return m_loaded;
+}
+
+void IntroductionBox::preload()
+{
+    if (!m_view) {
+        createView();
     }
 }
 
@@ -66,6 +84,9 @@ void IntroductionBox::showEvent(QShowEvent *event)
         createView();
     }
     QWidget::showEvent(event);
+    if (m_loaded) {
+        Q_EMIT pageShown();
+    }
 }
 
 void IntroductionBox::createView()
@@ -78,11 +99,20 @@ void IntroductionBox::createView()
         qCCritical(VELMORA_LOG) << "cannot load the module that shows the introduction page:" << QStringLiteral(VELMORA_INTRODUCTION_MODULE);
         return;
     }
-    m_view = createIntroductionView(this, [this](const QUrl &url) {
-        Q_EMIT openUrl(url);
-    });
+    m_view = createIntroductionView(
+        this,
+        [this](const QUrl &url) {
+            Q_EMIT openUrl(url);
+        },
+        [this] {
+            m_loaded = true;
+            if (isVisible()) {
+                Q_EMIT pageShown();
+            }
+        });
     layout()->addWidget(m_view->widget());
-    // The box is being shown: so is the view, now rather than once the layout gets to it.
+    // Shown with the box: now, when the box is being shown, rather than once the layout gets
+    // to it.
     m_view->widget()->show();
     if (!m_html.isEmpty()) {
         m_view->setHtml(m_html, m_baseUrl);

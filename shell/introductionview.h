@@ -26,8 +26,10 @@ public:
 };
 
 // The module's one entry point: makes a view whose widget is a child of `parent` and which
-// calls `linkFollowed` with each link the user follows in the page.
-using CreateIntroductionViewFunction = IntroductionView *(*)(QWidget *parent, std::function<void(const QUrl &)> linkFollowed);
+// calls `linkFollowed` with each link the user follows in the page, and `pageLoaded` each time
+// a page it was given has loaded.
+using CreateIntroductionViewFunction = IntroductionView *(*)(QWidget *parent, std::function<void(const QUrl &)> linkFollowed,
+                                                           std::function<void()> pageLoaded);
 inline constexpr char createIntroductionViewFunctionName[] = "velmoraCreateIntroductionView";
 
 }

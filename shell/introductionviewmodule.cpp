@@ -11,10 +11,15 @@ namespace {
 class WebIntroductionView : public IntroductionWebEngineView, public IntroductionView
 {
 public:
-    WebIntroductionView(QWidget *parent, std::function<void(const QUrl &)> linkFollowed)
+    WebIntroductionView(QWidget *parent, std::function<void(const QUrl &)> linkFollowed, std::function<void()> pageLoaded)
         : IntroductionWebEngineView(parent)
     {
         connect(this, &IntroductionWebEngineView::openUrl, this, std::move(linkFollowed));
+        connect(this, &QWebEngineView::loadFinished, this, [pageLoaded = std::move(pageLoaded)](bool ok) {
+            if (ok) {
+                pageLoaded();
+            }
+        });
     }
 
     QWidget *widget() override
@@ -32,10 +37,11 @@ public:
 
 }
 
-extern "C" Q_DECL_EXPORT Velmora::IntroductionView *velmoraCreateIntroductionView(QWidget *parent, std::function<void(const QUrl &)> linkFollowed)
+extern "C" Q_DECL_EXPORT Velmora::IntroductionView *velmoraCreateIntroductionView(QWidget *parent, std::function<void(const QUrl &)> linkFollowed,
+                                                                                   std::function<void()> pageLoaded)
 {
     // The engine takes new schemes only until its first page exists, and this module makes the
     // window's first one.
     Velmora::IntroductionWebEnginePage::registerCidScheme();
-    return new Velmora::WebIntroductionView(parent, std::move(linkFollowed));
+    return new Velmora::WebIntroductionView(parent, std::move(linkFollowed), std::move(pageLoaded));
 }

@@ -1,6 +1,8 @@
 #include "introductionwebenginepage.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QFontInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -48,6 +50,10 @@ IntroductionWebEnginePage::IntroductionWebEnginePage(QObject *parent)
     const QFont generalFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     webSettings->setFontFamily(QWebEngineSettings::StandardFont, generalFont.family());
     webSettings->setFontSize(QWebEngineSettings::DefaultFontSize, QFontInfo(generalFont).pixelSize());
+
+    // Until the first frame of the page is drawn, the view shows this colour: the window's, not
+    // a black or white flash.
+    setBackgroundColor(QGuiApplication::palette().color(QPalette::Window));
 }
 
 void IntroductionWebEnginePage::registerCidScheme()

@@ -1,7 +1,10 @@
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
+#include "bugreportdialog.h"
 #include "icontheme.h"
 #include "introductionbox.h"
+#include "pluginhost.h"
 #include "prefs.h"
 #include "settings/velmoraconfiguredialog.h"
 #include "sidepane/iconsidepane.h"
@@ -29,27 +32,32 @@
 #include <vopenurljob.h>
 #include <vpart.h>
 #include <vpartmanager.h>
-#include <vpluginfactory.h>
 #include <vsharedconfig.h>
 #include <vshortcutsdialog.h>
 #include <vsqueezedtextlabel.h>
 #include <vstandardaction.h>
 #include <vswitchlanguagedialog.h>
-#include <vsycoca.h>
 #include <vtoolbar.h>
 #include <verifynewversionwidget.h>
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QWhatsThis>
 #include <QDate>
 #include <QFontDatabase>
-#include <QJsonObject>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,18 +70,11 @@ namespace Velmora {
 
 namespace {
 
-const auto pluginNamespace = u"pim6/velmora"_s;
 const auto navigatorActionList = u"navigator_actionlist"_s;
 const auto velmoraHelpId = u"org.zuq.velmora"_s;
 const auto downloadLocation = u"https://apps.zuq.org/velmora/download/"_s;
-
-// The one plugin interface version this shell speaks.
-constexpr int supportedPluginVersion = 11;
-
-VConfigGroup pluginSettings()
-{
-    return Prefs::self()->config()->group(u"Plugins"_s);
-}
+// Where faults are reported when neither the settings nor the about data name a place.
+const auto bugTracker = u"https://apps.zuq.org/velmora/bugs/"_s;
 
 // The layout group of the window while `plugin` is selected.
 VConfigGroup pluginWindowSettings(const VelmoraInterface::Plugin *plugin)
@@ -110,10 +111,6 @@ MainWindow::MainWindow()
     initGUI();
     initObject();
 
-    const int sidePaneWidth = m_sidePane->sizeHint().width();
-    m_sidePane->setMaximumWidth(sidePaneWidth);
-    m_sidePane->setMinimumWidth(sidePaneWidth);
-
     plugSwitchActions();
 
     // The size a first start opens with; a stored size replaces it.
@@ -140,8 +137,8 @@ MainWindow::~MainWindow()
     m_sidePane = nullptr;
     // Deleting a plugin deletes its part; no current plugin may point at it meanwhile.
     m_currentPlugin = nullptr;
-    const QList<VelmoraInterface::Plugin *> plugins = std::exchange(m_plugins, {});
-    qDeleteAll(plugins);
+    delete m_pluginHost;
+    m_pluginHost = nullptr;
 }
 
 void MainWindow::initGUI()
@@ -153,6 +150,7 @@ void MainWindow::initGUI()
     setupAppearanceActions();
     // The description is the shell's, whatever the application object is called.
     setComponentName(u"velmora"_s);
+    setComponentDisplayName(i18n("Velmora"));
     setXMLFile(u"velmoraui.rc"_s);
     setStandardToolBarMenuEnabled(true);
     createGUI(nullptr);
@@ -207,6 +205,9 @@ void MainWindow::initWidgets()
     statusBar()->addPermanentWidget(progress->littleProgress(), 0);
 
     m_splitter->setCollapsible(1, false);
+    // A wider or narrower window changes the plugin's view, not the side pane.
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
 }
 
 void MainWindow::initAboutScreen()
@@ -243,7 +244,19 @@ QVariantHash MainWindow::introductionData()
              i18n("Access online resources and tutorials")),
         link(u"exec:/enrolla"_s, u"tools-wizard"_s, i18n("Setup your Accounts"), i18n("Prepare Velmora for use")),
     };
+    // The page takes the colours of the application's scheme, whatever the desktop prefers.
+    const QPalette palette = QApplication::palette();
+    const auto colour = [&palette](QPalette::ColorRole role) {
+        return palette.color(QPalette::Active, role).name();
+    };
+    const QVariantHash colours{
+        {u"background"_s, colour(QPalette::Window)}, {u"card"_s, colour(QPalette::Base)},
+        {u"text"_s, colour(QPalette::WindowText)},   {u"muted"_s, colour(QPalette::PlaceholderText)},
+        {u"accent"_s, colour(QPalette::Highlight)},  {u"accentText"_s, colour(QPalette::HighlightedText)},
+        {u"border"_s, colour(QPalette::Mid)},
+    };
     return {
+        {u"colors"_s, colours},
         {u"icon"_s, u"velmora"_s},
         {u"name"_s, i18n("Velmora")},
         {u"subtitle"_s, i18n("The Zuq Personal Information Management Suite.")},
@@ -261,7 +274,10 @@ void MainWindow::setupActions()
     VActionCollection::setDefaultShortcuts(m_newActions, QKeySequence::keyBindings(QKeySequence::New));
     connect(m_newActions, &QAction::triggered, this, &MainWindow::slotNewClicked);
 
-    auto *configure = new QAction(QIcon::fromTheme(u"configure"_s), i18nc("@action:inmenu", "Configure Velmora..."), this);
+    // Each icon falls back on a name of the freedesktop icon naming specification, which every
+    // theme has; the first names are those of desktops that know them.
+    auto *configure = new QAction(QIcon::fromTheme(u"configure"_s, QIcon::fromTheme(u"preferences-system"_s)),
+                                  i18nc("@action:inmenu", "Configure Velmora..."), this);
     actionCollection()->addAction(u"settings_configure_velmora"_s, configure);
     configure->setWhatsThis(i18nc("@info:whatsthis", "You will be presented with a dialog where you can configure Velmora."));
     setHelpText(configure, i18nc("@info:status", "Configure Velmora"));
@@ -273,7 +289,8 @@ void MainWindow::setupActions()
     setHelpText(introduction, i18nc("@info:status", "Show the Velmora Introduction page"));
     connect(introduction, &QAction::triggered, this, &MainWindow::slotShowIntroduction);
 
-    m_showHideSideBarAction = new QAction(QIcon::fromTheme(u"zoom-fit-width"_s), i18nc("@action:inmenu", "Show Sidebar"), this);
+    m_showHideSideBarAction = new QAction(QIcon::fromTheme(u"zoom-fit-width"_s, QIcon::fromTheme(u"format-indent-more"_s)),
+                                          i18nc("@action:inmenu", "Show Sidebar"), this);
     actionCollection()->addAction(u"hide_show_sidebar"_s, m_showHideSideBarAction);
     VActionCollection::setDefaultShortcut(m_showHideSideBarAction, QKeySequence(Qt::Key_F9));
     m_showHideSideBarAction->setCheckable(true);
@@ -295,27 +312,192 @@ void MainWindow::setupActions()
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Windows, downloadLocation + u"windows/"_s);
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::MacOs, downloadLocation + u"macos/"_s);
     m_verifyNewVersion->addOsUrlInfo(Trellum::VerifyNewVersionWidget::OsVersion::Linux, downloadLocation + u"linux/"_s);
+    m_verifyNewVersion->setBuildDate(QDate::fromString(QStringLiteral(VELMORA_RELEASE_DATE), u"yyyy.MM.dd"_s));
     actionCollection()->addAction(u"verify_check_version"_s, m_verifyNewVersion->verifyNewVersionAction());
+
+    setupHelpActions();
+}
+
+void MainWindow::setupHelpActions()
+{
+    // An action of the Help menu with its status-bar help and its what's-this help.
+    const auto add = [this](const QString &name, const QIcon &icon, const QString &text, const QString &helpText, const QString &whatsThis) {
+        auto *action = new QAction(icon, text, this);
+        actionCollection()->addAction(name, action);
+        action->setWhatsThis(whatsThis);
+        setHelpText(action, helpText);
+        return action;
+    };
+
+    QAction *handbook = add(u"help_contents"_s, QIcon::fromTheme(u"help-contents"_s), i18nc("@action:inmenu", "Velmora &Handbook"),
+                            i18nc("@info:status", "Read the handbook of Velmora"),
+                            i18nc("@info:whatsthis", "Opens the handbook of Velmora, which explains the window and its components."));
+    VActionCollection::setDefaultShortcut(handbook, QKeySequence(Qt::Key_F1));
+    connect(handbook, &QAction::triggered, this, [this] {
+        openHandbook(velmoraHelpId);
+    });
+
+    QAction *whatsThis = add(u"help_whats_this"_s, QIcon::fromTheme(u"help-whatsthis"_s, QIcon::fromTheme(u"dialog-question"_s)),
+                             i18nc("@action:inmenu", "What's &This?"), i18nc("@info:status", "Tell what a part of the window is for"),
+                             i18nc("@info:whatsthis", "Click on a part of the window after this to be told what it is for."));
+    VActionCollection::setDefaultShortcut(whatsThis, QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(whatsThis, &QAction::triggered, this, [] {
+        QWhatsThis::enterWhatsThisMode();
+    });
+
+    QAction *reportBug = add(u"help_report_bug"_s, QIcon::fromTheme(u"tools-report-bug"_s, QIcon::fromTheme(u"mail-send"_s)),
+                             i18nc("@action:inmenu", "&Report Bug..."), i18nc("@info:status", "Report a fault of Velmora"),
+                             i18nc("@info:whatsthis", "Tells where to report a fault of Velmora, with the details a report needs."));
+    connect(reportBug, &QAction::triggered, this, &MainWindow::slotReportBug);
+
+    QAction *aboutVelmora = add(u"help_about_app"_s, QIcon::fromTheme(u"velmora"_s), i18nc("@action:inmenu", "&About Velmora"),
+                                i18nc("@info:status", "Show the version, licence and authors of Velmora"),
+                                i18nc("@info:whatsthis", "Shows the version, licence and authors of Velmora and the components it runs."));
+    connect(aboutVelmora, &QAction::triggered, this, &MainWindow::slotAboutVelmora);
+
+    m_aboutPluginAction = add(u"help_about_plugin"_s, QIcon::fromTheme(u"help-about"_s), QString(),
+                              i18nc("@info:status", "Show the version, licence and authors of the component in front"),
+                              i18nc("@info:whatsthis", "Shows the version, licence and authors of the component in front."));
+    connect(m_aboutPluginAction, &QAction::triggered, this, &MainWindow::slotAboutPlugin);
+    updateAboutPluginAction();
+}
+
+void MainWindow::updateAboutPluginAction()
+{
+    m_aboutPluginAction->setEnabled(m_currentPlugin != nullptr);
+    m_aboutPluginAction->setText(m_currentPlugin ? i18nc("@action:inmenu %1 is a component", "About %1", m_currentPlugin->title())
+                                                 : i18nc("@action:inmenu", "About the Component"));
+}
+
+namespace {
+
+QString licenceName(VAboutData::License licence)
+{
+    switch (licence) {
+    case VAboutData::License::GPL:
+        return i18nc("@info", "GNU General Public License");
+    case VAboutData::License::LGPL:
+        return i18nc("@info", "GNU Lesser General Public License");
+    case VAboutData::License::Unknown:
+        break;
+    }
+    return QString();
+}
+
+}
+
+void MainWindow::slotAboutVelmora()
+{
+    const VAboutData data = VAboutData::applicationData();
+    AboutDialog::About about{data.displayName(), data.version(), data.shortDescription(), licenceName(data.license()), data.homepage(), {}, {}};
+    for (const VAboutData::Person &author : data.authors()) {
+        about.authors.append({author.name, author.emailAddress});
+    }
+    about.components.append({u"Qt"_s, QString::fromLatin1(qVersion())});
+    for (const VelmoraInterface::Plugin *plugin : pluginList()) {
+        const QList<VPluginMetaData> metaData = m_pluginHost->metaData();
+        const auto entry = std::find_if(metaData.cbegin(), metaData.cend(), [plugin](const VPluginMetaData &candidate) {
+            return candidate.pluginId() == plugin->identifier();
+        });
+        about.components.append({plugin->title(), entry == metaData.cend() ? QString() : entry->value(u"Version"_s)});
+    }
+    auto *dialog = new AboutDialog(about, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MainWindow::slotAboutPlugin()
+{
+    if (!m_currentPlugin) {
+        return;
+    }
+    AboutDialog::About about{m_currentPlugin->title(), {}, {}, {}, {}, {}, {}};
+    for (const VPluginMetaData &metaData : m_pluginHost->metaData()) {
+        if (metaData.pluginId() != m_currentPlugin->identifier()) {
+            continue;
+        }
+        about.version = metaData.value(u"Version"_s);
+        about.description = metaData.description();
+        about.licence = metaData.value(u"License"_s);
+        about.homepage = metaData.value(u"Website"_s);
+        for (const QJsonValue &author : metaData.rawData().value(u"Authors"_s).toArray()) {
+            about.authors.append({author.toObject().value(u"Name"_s).toString(), author.toObject().value(u"Email"_s).toString()});
+        }
+    }
+    auto *dialog = new AboutDialog(about, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MainWindow::slotReportBug()
+{
+    const VAboutData data = VAboutData::applicationData();
+    // Distributors point the reports at their own tracker.
+    QString address = Prefs::self()->config()->group(u"Help"_s).readEntry(u"BugAddress"_s, data.bugAddress());
+    if (address.isEmpty()) {
+        address = bugTracker;
+    }
+    QStringList components;
+    for (const VelmoraInterface::Plugin *plugin : pluginList()) {
+        components.append(plugin->title());
+    }
+    const QString details = i18nc("@info bug report: %1 program, %2 version", "%1 %2", data.displayName(), data.version()) + u'\n'
+        + i18nc("@info bug report", "Components: %1", components.join(u", "_s)) + u'\n' + u"Qt %1"_s.arg(QString::fromLatin1(qVersion()))
+        + u'\n' + QSysInfo::prettyProductName();
+    auto *dialog = new BugReportDialog(address, details, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MainWindow::openHandbook(const QString &application)
+{
+    if (!QStandardPaths::findExecutable(u"vhelpcenter"_s).isEmpty()) {
+        VHelpClient::invokeHelp(QString(), application);
+        return;
+    }
+    // A component without a handbook of its own is covered by Velmora's.
+    QString page = QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"help/"_s + application + u"/index.html"_s);
+    if (page.isEmpty()) {
+        page = QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"help/"_s + velmoraHelpId + u"/index.html"_s);
+    }
+    if (page.isEmpty()) {
+        statusBar()->showMessage(i18nc("@info:status", "No handbook is installed."));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(page);
+    if (!QDesktopServices::openUrl(url)) {
+        showHandbookPage(url);
+    }
+}
+
+void MainWindow::showHandbookPage(const QUrl &page)
+{
+    QFile file(page.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        statusBar()->showMessage(i18nc("@info:status", "The handbook page %1 cannot be read.", page.toLocalFile()));
+        return;
+    }
+    m_introductionBox->setHtml(QString::fromUtf8(file.readAll()), page.adjusted(QUrl::RemoveFilename));
+    m_handbookShown = true;
+    m_partsStack->setCurrentIndex(0);
 }
 
 void MainWindow::setupAppearanceActions()
 {
     actionCollection()->addAction(u"colorscheme_menu"_s, VColorSchemeMenu::createMenu(VColorSchemeManager::instance(), this));
+    // The introduction page is drawn in the scheme's colours.
+    connect(VColorSchemeManager::instance(), &VColorSchemeManager::activeSchemeChanged, this, [this] {
+        paintAboutScreen(u"introduction_velmora.html"_s, introductionData());
+    });
     VStandardAction::switchApplicationLanguage(this, &MainWindow::slotSwitchApplicationLanguage, actionCollection());
 }
 
 void MainWindow::initObject()
 {
-    if (!VSycoca::isAvailable()) {
-        qCDebug(VELMORA_LOG) << "Trying to create vsycoca...";
-        VSycoca::self()->ensureCacheValid();
-        if (!VSycoca::isAvailable()) {
-            qFatal("VSycoca unavailable. Velmora will be unable to find plugins.");
-        }
-    }
-    m_pluginMetaData = VPluginMetaData::findPlugins(pluginNamespace, [](const VPluginMetaData &metaData) {
-        return metaData.rawData().value(u"X-ZUQ-VelmoraPluginVersion"_s).toInt(0) == supportedPluginVersion;
-    });
+    m_pluginHost = new PluginHost(this, this);
+    connect(m_pluginHost, &PluginHost::pluginLoaded, this, &MainWindow::addPlugin);
+    connect(m_pluginHost, &PluginHost::aboutToUnload, this, &MainWindow::forgetPlugin);
+    m_pluginHost->discover();
 
     m_partManager = new VParts::PartManager(this);
     connect(m_partManager, &VParts::PartManager::activePartChanged, this, &MainWindow::slotActivePartChanged);
@@ -337,65 +519,23 @@ void MainWindow::initObject()
     Prefs::setLastVersionSeen(version);
 }
 
-bool MainWindow::isPluginEnabled(const VPluginMetaData &metaData) const
-{
-    return pluginSettings().readEntry(metaData.pluginId() + u"Enabled"_s, metaData.isEnabledByDefault());
-}
-
 void MainWindow::loadPlugins()
 {
-    QList<VelmoraInterface::Plugin *> plugins;
-    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
-        if (!isPluginEnabled(metaData)) {
-            continue;
-        }
-        if (VelmoraInterface::Plugin *loaded = pluginFromName(metaData.pluginId())) {
-            loaded->reloadConfig();
-            continue;
-        }
-        qCDebug(VELMORA_LOG) << "Loading Plugin:" << metaData.name();
-        const auto result = VPluginFactory::instantiatePlugin<VelmoraInterface::Plugin>(metaData, this);
-        if (!result) {
-            qCWarning(VELMORA_LOG) << "Error loading plugin" << metaData.fileName() << result.errorText;
-            continue;
-        }
-        VelmoraInterface::Plugin *plugin = result.plugin;
-        plugin->setIdentifier(metaData.pluginId());
-        plugin->setTitle(metaData.name());
-        plugin->setIcon(metaData.iconName());
-
-        const QString libraryName = metaData.value(u"X-ZUQ-VelmoraPartLibraryName"_s);
-        const QString executableName = metaData.value(u"X-ZUQ-VelmoraPartExecutableName"_s);
-        const QJsonObject rawData = metaData.rawData();
-        if (rawData.value(u"X-ZUQ-VelmoraPartLoadOnStart"_s).toBool(false)) {
-            m_delayedPreload.append(plugin);
-        }
-        plugin->setShowInSideBar(rawData.value(u"X-ZUQ-VelmoraPluginHasPart"_s).toBool(true));
-        qCDebug(VELMORA_LOG) << "LIBNAMEPART:" << libraryName;
-        plugin->setPartLibraryName(libraryName.toUtf8());
-        plugin->setExecutableName(executableName);
-        plugins.append(plugin);
-    }
-
-    std::stable_sort(plugins.begin(), plugins.end(), pluginWeightLessThan);
-    for (VelmoraInterface::Plugin *plugin : std::as_const(plugins)) {
-        const QList<QAction *> newActions = plugin->newActions();
-        for (QAction *action : newActions) {
-            qCDebug(VELMORA_LOG) << "Plugging new action" << action->objectName();
-            m_newActions->addAction(action);
-        }
-        addPlugin(plugin);
-    }
-
-    std::stable_sort(m_plugins.begin(), m_plugins.end(), pluginWeightLessThan);
+    m_pluginHost->loadEnabled();
     std::stable_sort(m_pluginActions.begin(), m_pluginActions.end(), pluginActionWeightLessThan);
     updateShortcuts();
-    m_newActions->setEnabled(!m_plugins.isEmpty());
+    m_newActions->setEnabled(!m_pluginHost->plugins().isEmpty());
 }
 
 void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
 {
-    m_plugins.append(plugin);
+    // The editors of shortcuts and toolbars name the plugin as the side pane does.
+    plugin->setComponentDisplayName(plugin->title());
+    const QList<QAction *> newActions = plugin->newActions();
+    for (QAction *action : newActions) {
+        qCDebug(VELMORA_LOG) << "Plugging new action" << action->objectName();
+        m_newActions->addAction(action);
+    }
     if (plugin->showsInSideBar()) {
         auto *action = new QAction(QIcon::fromTheme(plugin->icon()), plugin->title());
         action->setCheckable(true);
@@ -407,17 +547,16 @@ void MainWindow::addPlugin(VelmoraInterface::Plugin *plugin)
         actionCollection()->addAction(plugin->identifier(), action);
         m_pluginActions.append(action);
         m_pluginActionMap.insert(plugin, action);
+        // What the plugin itself puts in the menus and toolbars belongs with its part: it is
+        // shown while the plugin is current. A plugin without a part of its own is never
+        // current and keeps its entries in place.
+        plugin->setGuiShown(false);
     }
     insertChildClient(plugin);
 }
 
-bool MainWindow::removePlugin(const QString &name)
+void MainWindow::forgetPlugin(VelmoraInterface::Plugin *plugin)
 {
-    VelmoraInterface::Plugin *plugin = pluginFromName(name);
-    if (!plugin) {
-        qCDebug(VELMORA_LOG) << "Plugin not found" << name;
-        return false;
-    }
     const QList<QAction *> newActions = plugin->newActions();
     for (QAction *action : newActions) {
         qCDebug(VELMORA_LOG) << "Unplugging New actions" << action->objectName();
@@ -427,33 +566,41 @@ bool MainWindow::removePlugin(const QString &name)
     if (plugin == m_currentPlugin) {
         m_currentPlugin = nullptr;
         createGUI(nullptr);
+        updateAboutPluginAction();
     }
-    plugin->deleteLater();
-    m_plugins.removeOne(plugin);
-    // updateConfig() selects the preload plugins again, which must not meet a deleted one.
-    m_delayedPreload.removeOne(plugin);
     if (plugin->showsInSideBar()) {
         QAction *action = m_pluginActionMap.take(plugin);
         m_pluginActions.removeOne(action);
         actionCollection()->removeAction(action);
     }
-    if (!m_currentPlugin) {
-        const auto firstInSideBar = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [](const VelmoraInterface::Plugin *candidate) {
-            return candidate->showsInSideBar();
-        });
-        if (firstInSideBar != m_plugins.cend()) {
-            selectPlugin(*firstInSideBar);
-        }
+}
+
+bool MainWindow::removePlugin(const QString &name)
+{
+    if (!m_pluginHost->unload(name)) {
+        return false;
     }
+    selectFirstPluginIfNone();
     return true;
 }
 
 void MainWindow::unloadDisabledPlugins()
 {
-    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
-        if (!isPluginEnabled(metaData)) {
-            removePlugin(metaData.pluginId());
-        }
+    m_pluginHost->unloadDisabled();
+    selectFirstPluginIfNone();
+}
+
+void MainWindow::selectFirstPluginIfNone()
+{
+    if (m_currentPlugin) {
+        return;
+    }
+    const QList<VelmoraInterface::Plugin *> plugins = pluginList();
+    const auto firstInSideBar = std::find_if(plugins.cbegin(), plugins.cend(), [](const VelmoraInterface::Plugin *candidate) {
+        return candidate->showsInSideBar();
+    });
+    if (firstInSideBar != plugins.cend()) {
+        selectPlugin(*firstInSideBar);
     }
 }
 
@@ -473,20 +620,18 @@ void MainWindow::plugSwitchActions()
 
 VelmoraInterface::Plugin *MainWindow::pluginFromName(const QString &name) const
 {
-    const auto found = std::find_if(m_plugins.cbegin(), m_plugins.cend(), [&name](const VelmoraInterface::Plugin *plugin) {
-        return plugin->identifier() == name;
-    });
-    return found == m_plugins.cend() ? nullptr : *found;
+    return m_pluginHost->plugin(name);
 }
 
 QList<VelmoraInterface::Plugin *> MainWindow::pluginList() const
 {
-    return m_plugins;
+    // The side pane asks while the window is being built.
+    return m_pluginHost ? m_pluginHost->plugins() : QList<VelmoraInterface::Plugin *>();
 }
 
 bool MainWindow::pluginWeightLessThan(const VelmoraInterface::Plugin *left, const VelmoraInterface::Plugin *right)
 {
-    return left->sortWeight() < right->sortWeight();
+    return PluginHost::weightLessThan(left, right);
 }
 
 bool MainWindow::pluginActionWeightLessThan(const QAction *left, const QAction *right)
@@ -494,8 +639,9 @@ bool MainWindow::pluginActionWeightLessThan(const QAction *left, const QAction *
     return pluginOfAction(left)->sortWeight() > pluginOfAction(right)->sortWeight();
 }
 
-void MainWindow::partLoaded(VelmoraInterface::Plugin *, VParts::Part *part)
+void MainWindow::partLoaded(VelmoraInterface::Plugin *plugin, VParts::Part *part)
 {
+    part->setComponentDisplayName(plugin->title());
     QWidget *widget = part->widget();
     if (widget && m_partsStack->indexOf(widget) != -1) {
         return;
@@ -516,6 +662,10 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
     if (!plugin || plugin == m_pluginBeingSelected) {
         return;
     }
+    if (m_guiEditorOpen) {
+        m_selectionAfterEditor = plugin;
+        return;
+    }
     if (plugin->runsStandalone()) {
         statusBar()->showMessage(i18nc("@info:status", "Application is running standalone. Foregrounding..."), 1000);
         plugin->raiseStandalone();
@@ -529,11 +679,11 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
         saveMainWindowSettings(group);
     }
 
-    VParts::Part *part = plugin->part();
+    QString error;
+    VParts::Part *part = PluginHost::part(plugin, &error);
     if (!part) {
         QApplication::restoreOverrideCursor();
-        VMessageBox::error(this, i18nc("@info", "Cannot load part for %1.", plugin->title()) + u'\n' + lastErrorMessage());
-        plugin->setDisabled(true);
+        VMessageBox::error(this, i18nc("@info", "Cannot load part for %1.", plugin->title()) + u'\n' + error);
         m_sidePane->updatePlugins();
         return;
     }
@@ -570,7 +720,11 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
             focusWidget->setFocus(Qt::OtherFocusReason);
         }
 
+        if (m_currentPlugin && m_currentPlugin != plugin) {
+            m_currentPlugin->setGuiShown(false);
+        }
         m_currentPlugin = plugin;
+        plugin->setGuiShown(true);
 
         const QString oldTitle = windowTitle();
         createGUI(part);
@@ -580,6 +734,7 @@ void MainWindow::selectPlugin(VelmoraInterface::Plugin *plugin)
         }
 
         updateNewAction(plugin);
+        updateAboutPluginAction();
     }
 
     if (VToolBar *navigatorToolBar = findToolBar("navigatorToolBar")) {
@@ -630,7 +785,7 @@ QAction *MainWindow::firstNewAction(VelmoraInterface::Plugin *preferred) const
     if (preferred && !preferred->newActions().isEmpty()) {
         return preferred->newActions().constFirst();
     }
-    for (const VelmoraInterface::Plugin *plugin : m_plugins) {
+    for (const VelmoraInterface::Plugin *plugin : pluginList()) {
         const QList<QAction *> newActions = plugin->newActions();
         if (!newActions.isEmpty()) {
             return newActions.constFirst();
@@ -660,6 +815,11 @@ void MainWindow::slotActionTriggered(QAction *action, const QString &identifier)
     action->setChecked(true);
     if (!identifier.isEmpty()) {
         m_sidePane->showCurrentPlugin(identifier);
+    }
+    // The side pane says nothing for the plugin that is current already, whose view the
+    // introduction page may hide.
+    if (m_currentPlugin && pluginOfAction(action) == m_currentPlugin) {
+        selectPlugin(m_currentPlugin);
     }
 }
 
@@ -694,10 +854,11 @@ void MainWindow::setInitialActivePluginModule(const QString &module)
 
 void MainWindow::activateInitialPluginModule()
 {
-    if (m_initialActiveModule.isEmpty() || m_plugins.isEmpty()) {
+    const QList<VelmoraInterface::Plugin *> plugins = pluginList();
+    if (m_initialActiveModule.isEmpty() || plugins.isEmpty()) {
         return;
     }
-    for (VelmoraInterface::Plugin *plugin : std::as_const(m_plugins)) {
+    for (VelmoraInterface::Plugin *plugin : plugins) {
         const QString identifier = plugin->identifier();
         if (!identifier.isEmpty() && identifier.contains(m_initialActiveModule)) {
             selectPlugin(plugin);
@@ -708,9 +869,14 @@ void MainWindow::activateInitialPluginModule()
 
 void MainWindow::loadSettings()
 {
+    // The width the user gave the side pane, which it gets again when shown.
+    const QList<int> sizes = Prefs::sidePaneSplitter();
+    if (sizes.size() == 2 && sizes.constFirst() > 0) {
+        m_sideBarWidth = sizes.constFirst();
+    }
     showHideSideBar(Prefs::sideBarOpen());
     // Selecting creates the parts of the plugins that want to be ready from the start.
-    const QList<VelmoraInterface::Plugin *> preload = m_delayedPreload;
+    const QList<VelmoraInterface::Plugin *> preload = m_pluginHost->preloadPlugins();
     for (VelmoraInterface::Plugin *plugin : preload) {
         selectPlugin(plugin);
     }
@@ -757,7 +923,7 @@ void MainWindow::slotPreferences()
             return left.rawData().value(u"X-ZUQ-Weight"_s).toInt(0) < right.rawData().value(u"X-ZUQ-Weight"_s).toInt(0);
         };
         // A copy: the order of the pages is no reason to change the order plugins load in.
-        QList<VPluginMetaData> components = m_pluginMetaData;
+        QList<VPluginMetaData> components = m_pluginHost->metaData();
         std::stable_sort(components.begin(), components.end(), weightLessThan);
         for (const VPluginMetaData &component : std::as_const(components)) {
             const QString moduleNamespace = component.value(u"X-ZUQ-ConfigModuleNamespace"_s);
@@ -780,7 +946,7 @@ void MainWindow::readProperties(const VConfigGroup &config)
     if (activePlugins.isEmpty()) {
         return;
     }
-    for (VelmoraInterface::Plugin *plugin : std::as_const(m_plugins)) {
+    for (VelmoraInterface::Plugin *plugin : pluginList()) {
         if (!plugin->runsStandalone() && activePlugins.contains(plugin->identifier())) {
             plugin->restoreSession(config);
         }
@@ -790,8 +956,8 @@ void MainWindow::readProperties(const VConfigGroup &config)
 void MainWindow::saveProperties(VConfigGroup &config)
 {
     QStringList activePlugins;
-    for (const VPluginMetaData &metaData : std::as_const(m_pluginMetaData)) {
-        if (!isPluginEnabled(metaData)) {
+    for (const VPluginMetaData &metaData : m_pluginHost->metaData()) {
+        if (!PluginHost::isEnabled(metaData)) {
             continue;
         }
         if (VelmoraInterface::Plugin *plugin = pluginFromName(metaData.pluginId())) {
@@ -802,12 +968,27 @@ void MainWindow::saveProperties(VConfigGroup &config)
     config.writeEntry(u"ActivePlugins"_s, activePlugins);
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // The introduction page's web engine takes seconds to show its first page, too long for
+    // the start of the window and for a user who opens the page. So it starts once the window
+    // has drawn its first frame, when the event loop has nothing else to do.
+    if (event->type() == QEvent::Paint && !m_introductionPreloadScheduled) {
+        m_introductionPreloadScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_introductionBox->preload();
+        });
+    }
+    return VelmoraInterface::Core::event(event);
+}
+
 bool MainWindow::queryClose()
 {
     if (qApp->isSavingSession() || m_reallyClose) {
         return true;
     }
-    return std::all_of(m_plugins.cbegin(), m_plugins.cend(), [](const VelmoraInterface::Plugin *plugin) {
+    const QList<VelmoraInterface::Plugin *> plugins = pluginList();
+    return std::all_of(plugins.cbegin(), plugins.cend(), [](const VelmoraInterface::Plugin *plugin) {
         return plugin->runsStandalone() || plugin->canClose();
     });
 }
@@ -857,9 +1038,20 @@ void MainWindow::slotShowHideSideBar()
 
 void MainWindow::slotSplitterMoved(int pos, int index)
 {
-    if (index == 1) {
-        statusBar()->showMessage(showHideSideBarMessage(pos == 0));
+    if (index != 1) {
+        return;
     }
+    // Dragged shut or open, the side bar is as hidden or shown as through its toggle, also at
+    // the next start; the width it had open is the one it gets back.
+    const bool open = pos != 0;
+    if (open) {
+        m_sideBarWidth = pos;
+    }
+    if (open != m_showHideSideBarAction->isChecked()) {
+        m_showHideSideBarAction->setChecked(open);
+        Prefs::setSideBarOpen(open);
+    }
+    statusBar()->showMessage(showHideSideBarMessage(!open));
 }
 
 void MainWindow::slotToggleMenubar(bool suppressWarning)
@@ -905,20 +1097,32 @@ VToolBar *MainWindow::findToolBar(const char *name) const
     return findChild<VToolBar *>(QString::fromLatin1(name));
 }
 
+void MainWindow::runGuiEditor(const std::function<void()> &editor)
+{
+    m_guiEditorOpen = true;
+    editor();
+    m_guiEditorOpen = false;
+    if (VelmoraInterface::Plugin *waiting = std::exchange(m_selectionAfterEditor, nullptr)) {
+        selectPlugin(waiting);
+    }
+}
+
 void MainWindow::configureShortcuts()
 {
-    // Dialogs run an event loop of their own, in which something else may delete them; a
-    // guard tells.
-    QPointer<VShortcutsDialog> dialog = new VShortcutsDialog(this);
-    dialog->addCollection(actionCollection());
-    if (m_currentPlugin && m_currentPlugin->part()) {
-        dialog->addCollection(m_currentPlugin->part()->actionCollection());
-    }
-    dialog->configure(true);
-    delete dialog;
-    if (m_currentPlugin && m_currentPlugin->part()) {
-        m_currentPlugin->shortcutsUpdated();
-    }
+    runGuiEditor([this] {
+        // Dialogs run an event loop of their own, in which something else may delete them; a
+        // guard tells.
+        QPointer<VShortcutsDialog> dialog = new VShortcutsDialog(this);
+        dialog->addCollection(actionCollection(), componentDisplayName());
+        if (m_currentPlugin && m_currentPlugin->part()) {
+            dialog->addCollection(m_currentPlugin->part()->actionCollection(), m_currentPlugin->part()->componentDisplayName());
+        }
+        dialog->configure(true);
+        delete dialog;
+        if (m_currentPlugin && m_currentPlugin->part()) {
+            m_currentPlugin->shortcutsUpdated();
+        }
+    });
 }
 
 void MainWindow::configureToolbars()
@@ -927,10 +1131,12 @@ void MainWindow::configureToolbars()
         VConfigGroup group = pluginWindowSettings(m_currentPlugin);
         saveMainWindowSettings(group);
     }
-    QPointer<VEditToolBar> editor = new VEditToolBar(guiFactory(), this);
-    connect(editor, &VEditToolBar::newToolBarConfig, this, &MainWindow::slotNewToolbarConfig);
-    editor->exec();
-    delete editor;
+    runGuiEditor([this] {
+        QPointer<VEditToolBar> editor = new VEditToolBar(guiFactory(), this);
+        connect(editor, &VEditToolBar::newToolBarConfig, this, &MainWindow::slotNewToolbarConfig);
+        editor->exec();
+        delete editor;
+    });
 }
 
 void MainWindow::slotNewToolbarConfig()
@@ -960,11 +1166,19 @@ void MainWindow::slotShowStatusMsg(const QString &message)
 
 void MainWindow::slotShowIntroduction()
 {
+    if (std::exchange(m_handbookShown, false)) {
+        paintAboutScreen(u"introduction_velmora.html"_s, introductionData());
+    }
     m_partsStack->setCurrentIndex(0);
 }
 
 void MainWindow::slotOpenUrl(const QUrl &url)
 {
+    // A link between the pages of the handbook shown here.
+    if (m_handbookShown && url.isLocalFile() && url.path().endsWith(u".html")) {
+        showHandbookPage(url.adjusted(QUrl::RemoveFragment));
+        return;
+    }
     if (url.scheme() != u"exec") {
         auto *job = new VIO::OpenUrlJob(url, this);
         job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
@@ -979,13 +1193,14 @@ void MainWindow::slotOpenUrl(const QUrl &url)
     } else if (path == u"/enrolla") {
         auto *job = new VIO::CommandLauncherJob(u"enrolla"_s, {}, this);
         job->setUiDelegate(new VDialogJobUiDelegate(VJobUiDelegate::AutoHandlingEnabled, this));
-        // The suite is set up again from scratch, so the window makes way for the program;
-        // a program that could not be started has been reported by then.
-        job->exec();
-        slotQuit();
+        // The suite is set up again from scratch, so the window makes way for the program.
+        // One that could not be started has been reported by then, and the window stays.
+        if (job->exec()) {
+            slotQuit();
+        }
     } else if (path.startsWith(u"/help")) {
         const QString application = url.query(QUrl::FullyDecoded);
-        VHelpClient::invokeHelp(QString(), application.isEmpty() ? velmoraHelpId : application);
+        openHandbook(application.isEmpty() ? velmoraHelpId : application);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QVariantHash>
 
-#include <vpluginmetadata.h>
+#include <functional>
 
 class QAction;
 class QSplitter;
@@ -33,6 +33,7 @@ class PartManager;
 namespace Velmora {
 
 class IntroductionBox;
+class PluginHost;
 class SidePaneBase;
 
 // The shell's one window: the loaded suite plugins in a side pane on the left and, on the
@@ -91,13 +92,14 @@ protected Q_SLOTS:
     // Merges the part again and applies the window settings after the toolbars were edited.
     void slotNewToolbarConfig();
     // Follows a link of the introduction page: "exec:/switch" brings the current plugin's view
-    // back, "exec:/enrolla" starts the account set-up program and then quits the window,
-    // "exec:/help" (with an application id as query, or Velmora's) opens a handbook; a URL of
-    // another scheme opens in the application the desktop associates with it. What cannot be
-    // started is reported in an error box.
+    // back, "exec:/enrolla" starts the account set-up program and then quits the window (which
+    // stays when the program could not be started), "exec:/help" (with an application id as
+    // query, or Velmora's) opens a handbook; a URL of another scheme opens in the application
+    // the desktop associates with it. What cannot be started is reported in an error box.
     void slotOpenUrl(const QUrl &url);
 
 protected:
+    bool event(QEvent *event) override;
     bool queryClose() override;
     void saveProperties(VConfigGroup &config) override;
     void readProperties(const VConfigGroup &config) override;
@@ -120,11 +122,25 @@ private:
     void paintAboutScreen(const QString &templateName, const QVariantHash &pageData);
     static QVariantHash introductionData();
     void setupActions();
+    void setupHelpActions();
+    // Opens the handbook of `application` (an application id): in the help centre when it is
+    // installed, else the local handbook shipped with the program in the web browser or, when
+    // there is none, on the window's page 0. Never an error box: a missing handbook is said in
+    // the status bar.
+    void openHandbook(const QString &application);
+    void showHandbookPage(const QUrl &page);
+    void slotReportBug();
+    void slotAboutVelmora();
+    void slotAboutPlugin();
+    void updateAboutPluginAction();
     void setupAppearanceActions();
     void loadPlugins();
     void addPlugin(VelmoraInterface::Plugin *plugin);
+    void forgetPlugin(VelmoraInterface::Plugin *plugin);
     bool removePlugin(const QString &name);
     void unloadDisabledPlugins();
+    // After plugins went: the first plugin with a side-pane entry takes the current one's place.
+    void selectFirstPluginIfNone();
     VelmoraInterface::Plugin *pluginFromName(const QString &name) const;
     void updateShortcuts();
     void updateNewAction(VelmoraInterface::Plugin *plugin);
@@ -137,7 +153,9 @@ private:
     void slotToggleMenubar(bool suppressWarning);
     void slotFullScreen(bool on);
     VToolBar *findToolBar(const char *name) const;
-    bool isPluginEnabled(const VPluginMetaData &metaData) const;
+    // Runs an editor of the window's GUI (shortcuts, toolbars), which lists what the current
+    // plugin brings: a plugin asked for meanwhile is selected once the editor has closed.
+    void runGuiEditor(const std::function<void()> &editor);
 
     QSplitter *m_splitter = nullptr;
     VActionMenu *m_newActions = nullptr;
@@ -145,21 +163,25 @@ private:
     QStackedWidget *m_partsStack = nullptr;
     VelmoraInterface::Plugin *m_currentPlugin = nullptr;
     VelmoraInterface::Plugin *m_pluginBeingSelected = nullptr;
+    bool m_guiEditorOpen = false;
+    QPointer<VelmoraInterface::Plugin> m_selectionAfterEditor;
     VParts::PartManager *m_partManager = nullptr;
-    QList<VelmoraInterface::Plugin *> m_plugins;
-    QList<VelmoraInterface::Plugin *> m_delayedPreload;
+    PluginHost *m_pluginHost = nullptr;
     QList<QAction *> m_pluginActions;
-    QList<VPluginMetaData> m_pluginMetaData;
     IntroductionBox *m_introductionBox = nullptr;
     VSqueezedTextLabel *m_statusLabel = nullptr;
     QString m_initialActiveModule;
     QHash<QString, QPointer<QWidget>> m_focusWidgets;
     QHash<VelmoraInterface::Plugin *, QAction *> m_pluginActionMap;
     bool m_reallyClose = false;
+    bool m_introductionPreloadScheduled = false;
+    // Whether page 0 shows the handbook rather than the introduction.
+    bool m_handbookShown = false;
     int m_sideBarWidth = 10;
     QAction *m_showHideSideBarAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
     QAction *m_showMenuBarAction = nullptr;
+    QAction *m_aboutPluginAction = nullptr;
     Trellum::VerifyNewVersionWidget *m_verifyNewVersion = nullptr;
 };
 

@@ -27,7 +27,8 @@ public:
     QuickCapturePlugin(VelmoraInterface::Core *core, const QVariantList &)
         : VelmoraInterface::Plugin(core)
     {
-        auto *quickNote = new QAction(QIcon::fromTheme(u"document-edit"_s), tr("Quick Note"), this);
+        // With the name of the freedesktop icon naming specification for themes without the first.
+        auto *quickNote = new QAction(QIcon::fromTheme(u"document-edit"_s, QIcon::fromTheme(u"accessories-text-editor"_s)), tr("Quick Note"), this);
         actionCollection()->addAction(u"quick_note"_s, quickNote);
         insertNewAction(quickNote);
         connect(quickNote, &QAction::triggered, this, &QuickCapturePlugin::capture);

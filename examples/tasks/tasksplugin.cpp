@@ -19,7 +19,8 @@ public:
     TasksPlugin(VelmoraInterface::Core *core, const QVariantList &)
         : VelmoraInterface::Plugin(core)
     {
-        auto *newTask = new QAction(QIcon::fromTheme(u"view-task-add"_s), tr("New Task"), this);
+        // With the name of the freedesktop icon naming specification for themes without the first.
+        auto *newTask = new QAction(QIcon::fromTheme(u"view-task-add"_s, QIcon::fromTheme(u"list-add"_s)), tr("New Task"), this);
         actionCollection()->addAction(u"new_task"_s, newTask);
         insertNewAction(newTask);
         connect(newTask, &QAction::triggered, this, &TasksPlugin::newTask);

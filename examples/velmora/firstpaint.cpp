@@ -23,16 +23,22 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, [] {
-                std::fputs("first paint\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(EXIT_SUCCESS);
-            });
+            quitWithLine("first paint");
         }
         return false;
     }
 };
 
+}
+
+void quitWithLine(const char *line)
+{
+    QTimer::singleShot(0, [line] {
+        std::fputs(line, stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        std::_Exit(EXIT_SUCCESS);
+    });
 }
 
 void quitAfterFirstPaint(QWidget *window)

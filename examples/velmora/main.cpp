@@ -14,11 +14,14 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const VAboutData aboutData(u"velmora"_s,
-                               QCoreApplication::translate("main", "Velmora"),
-                               u"6.0.0"_s,
-                               QCoreApplication::translate("main", "The suite's applications in one window"),
-                               VAboutData::License::GPL);
+    VAboutData aboutData(u"velmora"_s,
+                         QCoreApplication::translate("main", "Velmora"),
+                         u"6.0.0"_s,
+                         QCoreApplication::translate("main", "The suite's applications in one window"),
+                         VAboutData::License::GPL);
+    aboutData.setHomepage(u"https://apps.zuq.org/velmora/"_s);
+    aboutData.setBugAddress(u"https://apps.zuq.org/velmora/bugs/"_s);
+    aboutData.addAuthor(u"The Velmora developers"_s, QCoreApplication::translate("main", "Design and development"), u"velmora@zuq.org"_s);
     VAboutData::setApplicationData(aboutData);
     // The user's language is stored under the application's name, so it can only be read now;
     // it takes over before the window translates any text.

@@ -2,7 +2,9 @@
 
 #include "firstpaint.h"
 
+#include <introductionbox.h>
 #include <mainwindow.h>
+#include <vactioncollection.h>
 #include <prefs.h>
 
 #include <QCoreApplication>
@@ -41,10 +43,14 @@ ShellCommandLine::ShellCommandLine()
     , screenshot(hiddenOption(u"screenshot"_s, QCoreApplication::translate("main", "Save a picture of the window to <file>, then quit."), u"file"_s))
     , quitAfterFirstPaint(hiddenOption(u"quit-after-first-paint"_s,
                                        QCoreApplication::translate("main", "Print \"first paint\" once the window is drawn, then quit at once.")))
+    , quitAfterIntroduction(hiddenOption(u"quit-after-introduction"_s,
+                                         QCoreApplication::translate("main", "Open the introduction page <milliseconds> after the start; print "
+                                                                             "\"introduction shown\" once it is drawn, then quit at once."),
+                                         u"milliseconds"_s))
 {
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const QCommandLineOption &option : {module, screenshot, quitAfterFirstPaint}) {
+    for (const QCommandLineOption &option : {module, screenshot, quitAfterFirstPaint, quitAfterIntroduction}) {
         parser.addOption(option);
     }
 }
@@ -122,6 +128,8 @@ void ShellInstance::apply(const QStringList &arguments, const QString &workingDi
         m_window->setInitialActivePluginModule(Velmora::Prefs::forcedStartupPlugin());
     }
     if (start == Start::Later) {
+        // A minimised window comes back as it was before, maximised or not.
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
         m_window->show();
         m_window->raise();
         m_window->activateWindow();
@@ -135,6 +143,20 @@ void ShellInstance::apply(const QStringList &arguments, const QString &workingDi
     if (start == Start::First && parser.isSet(commandLine.quitAfterFirstPaint)) {
         quitAfterFirstPaint(m_window);
     }
+    if (start == Start::First && parser.isSet(commandLine.quitAfterIntroduction)) {
+        QTimer::singleShot(parser.value(commandLine.quitAfterIntroduction).toInt(), m_window, [this] {
+            openIntroductionAndQuit();
+        });
+    }
+}
+
+void ShellInstance::openIntroductionAndQuit()
+{
+    auto *introduction = m_window->findChild<Velmora::IntroductionBox *>();
+    connect(introduction, &Velmora::IntroductionBox::pageShown, this, [] {
+        quitWithLine("introduction shown");
+    });
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
 }
 
 void ShellInstance::takeScreenshot(const QString &fileName)

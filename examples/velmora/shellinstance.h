@@ -24,6 +24,9 @@ public:
     const QCommandLineOption screenshot;
     // For the start-up benchmark.
     const QCommandLineOption quitAfterFirstPaint;
+    // For the benchmark of the introduction page: opens it the given milliseconds after the
+    // start and quits once it is on the screen.
+    const QCommandLineOption quitAfterIntroduction;
 };
 
 // The running shell: the suite's one window. It holds the well-known name "org.zuq.velmora" on
@@ -66,6 +69,7 @@ private:
     };
     void apply(const QStringList &arguments, const QString &workingDirectory, Start start);
     void takeScreenshot(const QString &fileName);
+    void openIntroductionAndQuit();
 
     QPointer<Velmora::MainWindow> m_window;
     bool m_screenshotFailed = false;

@@ -1,11 +1,15 @@
 #include "verifynewversionwidget.h"
 
+#include <vaboutdata.h>
+#include <vdialogsize.h>
 #include <vlocalizedstring.h>
 
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +54,7 @@ void VerifyNewVersionWidget::addOsUrlInfo(int os, const QString &url)
 QAction *VerifyNewVersionWidget::verifyNewVersionAction()
 {
     if (!m_action) {
-        m_action = new QAction(i18nc("@action", "Check for New Version..."), this);
+        m_action = new QAction(QIcon::fromTheme(u"system-software-update"_s), i18nc("@action", "Check for New Version..."), this);
         m_action->setObjectName(u"verify_check_version"_s);
         connect(m_action, &QAction::triggered, this, &VerifyNewVersionWidget::showDownloadLocation);
     }
@@ -60,6 +64,11 @@ QAction *VerifyNewVersionWidget::verifyNewVersionAction()
 void VerifyNewVersionWidget::setCurrentOs(OsVersion os)
 {
     m_currentOs = os;
+}
+
+void VerifyNewVersionWidget::setBuildDate(const QDate &date)
+{
+    m_buildDate = date;
 }
 
 void VerifyNewVersionWidget::showDownloadLocation()
@@ -88,11 +97,19 @@ void VerifyNewVersionWidget::showDownloadLocation()
         layout->addWidget(buttons);
     }
 
+    // What is known here, said plainly: the build, and that there is no looking online.
+    const VAboutData about = VAboutData::applicationData();
+    QStringList paragraphs;
+    paragraphs.append(m_buildDate.isValid()
+                          ? i18nc("@info %1 program, %2 version, %3 date", "This is %1 %2, built on %3.", about.displayName(), about.version(),
+                                  QLocale().toString(m_buildDate, QLocale::LongFormat))
+                          : i18nc("@info %1 program, %2 version", "This is %1 %2.", about.displayName(), about.version()));
+    paragraphs.append(i18nc("@info", "It cannot check online whether a newer version exists."));
     const QString url = m_urls.value(m_currentOs);
-    const QString text = url.isEmpty()
-        ? i18nc("@info", "No download location is known for this system.")
-        : i18nc("@info %1 is a link", "New versions for your system are downloaded from:<br/>%1",
-                u"<a href=\"%1\">%1</a>"_s.arg(url.toHtmlEscaped()));
-    m_dialog->findChild<QLabel *>(u"message"_s)->setText(text);
+    paragraphs.append(url.isEmpty() ? i18nc("@info", "No download location is known for this system.")
+                                    : i18nc("@info %1 is a link", "New versions for your system are downloaded from:<br/>%1",
+                                            u"<a href=\"%1\">%1</a>"_s.arg(url.toHtmlEscaped())));
+    m_dialog->findChild<QLabel *>(u"message"_s)->setText(u"<p>"_s + paragraphs.join(u"</p><p>"_s) + u"</p>"_s);
+    VDialogSize::fitContent(m_dialog);
     m_dialog->show();
 }

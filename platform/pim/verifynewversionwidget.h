@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -10,8 +11,9 @@ class QDialog;
 
 namespace Trellum {
 
-// The "Check for New Version..." action: it tells the user where new builds for their
-// operating system are downloaded. It only shows the address; it never goes online.
+// The "Check for New Version..." action: it tells the user which version runs and when it was
+// built, that it cannot check online, and where new builds for their operating system are
+// downloaded. It only shows the address; it never goes online.
 class VerifyNewVersionWidget : public QObject
 {
     Q_OBJECT
@@ -35,12 +37,15 @@ public:
 
     // Chooses the system whose download location is shown.
     void setCurrentOs(OsVersion os);
+    // The day the running build was made; unknown until set.
+    void setBuildDate(const QDate &date);
 
 private:
     void showDownloadLocation();
 
     QHash<int, QString> m_urls;
     OsVersion m_currentOs;
+    QDate m_buildDate;
     QAction *m_action = nullptr;
     QPointer<QDialog> m_dialog;
 };

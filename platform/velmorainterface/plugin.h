@@ -26,8 +26,9 @@ namespace VelmoraInterface {
 
 // One application of the suite (mail, calendar, ...) as the shell hosts it: a title and icon
 // for the side pane, "New" actions, and a part that the shell embeds once the plugin is
-// selected. A plugin is also an XML-GUI client: its own actions and GUI description are merged
-// into the window for as long as it is loaded.
+// selected. A plugin is also an XML-GUI client: its own actions are the window's for as long as
+// it is loaded, and the shell shows its GUI description while the plugin is current (always,
+// for a plugin without a side-pane entry, which never is).
 //
 // A plugin library declares its plugin class with VELMORA_PLUGIN_FACTORY (below). The shell
 // creates the plugin from its metadata, with the window as parent, and fills in identifier,

@@ -14,7 +14,9 @@ IconSidePane::IconSidePane(VelmoraInterface::Core *core, QWidget *parent)
     , m_navigator(new Navigator(this))
 {
     layout()->addWidget(m_navigator);
-    m_navigator->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the list, where the arrows and Enter choose; a click does not take the
+    // keyboard from the plugin's part.
+    m_navigator->setFocusPolicy(Qt::TabFocus);
     // Only the shell's main window can hide the side bar; another core leaves the navigator
     // without one. The class is checked by name because the window is built on the pane.
     m_navigator->setMainWindow(core && core->inherits("Velmora::MainWindow") ? core : nullptr);
@@ -31,14 +33,6 @@ void IconSidePane::showCurrentPlugin(const QString &pluginIdentifier)
 void IconSidePane::updatePlugins()
 {
     m_navigator->updatePlugins(core()->pluginList());
-}
-
-void IconSidePane::resizeEvent(QResizeEvent *)
-{
-    // The pane's width is the navigator's to decide, whatever the splitter offers.
-    const int navigatorWidth = m_navigator->sizeHint().width();
-    setFixedWidth(navigatorWidth);
-    m_navigator->setFixedWidth(navigatorWidth);
 }
 
 } // namespace Velmora

@@ -7,8 +7,8 @@ namespace Velmora {
 
 class Navigator;
 
-// The side pane as a column of plugin entries (see Navigator), exactly as wide as its widest
-// entry needs.
+// The side pane as a column of plugin entries (see Navigator), at least as wide as its widest
+// entry needs; the user may widen it.
 class VELMORAPRIVATE_EXPORT IconSidePane : public SidePaneBase
 {
     Q_OBJECT
@@ -21,9 +21,6 @@ public:
 
 public Q_SLOTS:
     void updatePlugins() override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     Navigator *const m_navigator;

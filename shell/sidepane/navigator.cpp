@@ -16,6 +16,8 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -26,6 +28,8 @@ namespace {
 const int bigIconSize = 48;
 const int normalIconSize = 32;
 const int smallIconSize = 22;
+// How many times its least width the user may make the pane.
+const int widestPaneFactor = 3;
 }
 
 Navigator::Navigator(SidePaneBase *parent)
@@ -194,6 +198,45 @@ void Navigator::slotCurrentChanged(const QModelIndex &current)
     }
 }
 
+void Navigator::activateCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.flags().testFlag(Qt::ItemIsEnabled)) {
+        Q_EMIT pluginActivated(pluginAt(current));
+    }
+}
+
+void Navigator::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    m_pressedOnCurrent = pressed.isValid() && pressed == currentIndex();
+    QListView::mousePressEvent(event);
+}
+
+void Navigator::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    // A click on another entry made it current, which selected its plugin already.
+    if (event->button() == Qt::LeftButton && m_pressedOnCurrent && indexAt(event->position().toPoint()) == currentIndex()) {
+        activateCurrent();
+    }
+    m_pressedOnCurrent = false;
+}
+
+void Navigator::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activateCurrent();
+        event->accept();
+        return;
+    default:
+        QListView::keyPressEvent(event);
+    }
+}
+
 void Navigator::slotActionTriggered(QAction *action)
 {
     const bool checked = action->isChecked();
@@ -236,10 +279,11 @@ void Navigator::slotHideSideBarTriggered()
 
 void Navigator::fixPaneWidth()
 {
+    // At least as wide as the entries need; the user may widen it up to a few times that.
     if (QWidget *pane = parentWidget()) {
         const int paneWidth = sizeHint().width();
-        pane->setMaximumWidth(paneWidth);
         pane->setMinimumWidth(paneWidth);
+        pane->setMaximumWidth(widestPaneFactor * paneWidth);
     }
 }
 

@@ -50,7 +50,8 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
-    // An enabled entry became current.
+    // An enabled entry became current, or the current one was clicked or chosen with Enter
+    // or Space: its plugin's view may be hidden behind the introduction page.
     void pluginActivated(VelmoraInterface::Plugin *plugin);
 
 protected:
@@ -58,6 +59,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:
     void slotCurrentChanged(const QModelIndex &current);
@@ -69,6 +73,7 @@ private:
     QAction *createAction(const QString &text, const QString &helpText, const QString &whatsThis, bool checked);
     void fixPaneWidth();
     VelmoraInterface::Plugin *pluginAt(const QModelIndex &proxyIndex) const;
+    void activateCurrent();
 
     VelmoraInterface::Core *m_mainWindow = nullptr;
     Model *const m_model;
@@ -76,6 +81,8 @@ private:
     int m_iconSize;
     bool m_showIcons;
     bool m_showText;
+    // Whether the entry under the last mouse press was current already.
+    bool m_pressedOnCurrent = false;
 
     QAction *m_showIconsAction = nullptr;
     QAction *m_showTextAction = nullptr;

@@ -7,6 +7,7 @@
 // programs meet on a session bus of the test's own (dbus-run-session).
 
 #include "builtpath.h"
+#include "velmoraprocess.h"
 
 #include <vconfig.h>
 #include <vconfiggroup.h>
@@ -38,47 +39,7 @@ private Q_SLOTS:
 
 namespace {
 
-// Starts velmora with `arguments` in `home` (its configuration folder may hold a velmorarc
-// already), on the test's display and session bus.
-void startVelmora(QProcess &velmora, const QTemporaryDir &home, const QStringList &arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"HOME"_s, home.path());
-    for (const QString &variable : {u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s, u"XDG_STATE_HOME"_s, u"XDG_CACHE_HOME"_s}) {
-        environment.insert(variable, home.filePath(variable));
-    }
-    environment.insert(u"XDG_RUNTIME_DIR"_s, home.path());
-    environment.insert(u"XDG_DATA_DIRS"_s, builtPath(SHELL_DATA_DIR));
-    environment.insert(u"QT_PLUGIN_PATH"_s, builtPath(EXAMPLE_PLUGIN_PATH));
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.insert(u"QTWEBENGINE_DISABLE_SANDBOX"_s, u"1"_s);
-    velmora.setProcessEnvironment(environment);
-    velmora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    velmora.start(builtPath(VELMORA_EXECUTABLE), arguments);
-}
-
-// The exit status of a velmora that ended normally, or -1.
-int exitStatus(const QProcess &velmora)
-{
-    return velmora.exitStatus() == QProcess::NormalExit ? velmora.exitCode() : -1;
-}
-
-// Runs velmora with `arguments` in `home` until it ends. Returns the exit status, or -1 when
-// it did not end in time.
-int runVelmora(const QTemporaryDir &home, const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess velmora;
-    startVelmora(velmora, home, arguments);
-    if (!velmora.waitForFinished(30000)) {
-        velmora.kill();
-        velmora.waitForFinished();
-        return -1;
-    }
-    if (output) {
-        *output = velmora.readAllStandardOutput();
-    }
-    return exitStatus(velmora);
-}
+using VelmoraProcess::exitStatus;
 
 // The colourful shapes in the side pane of a picture of the window, top to bottom, each cut
 // out of the picture: the plugins' icons. The side pane is the left edge of the window, and
@@ -180,7 +141,7 @@ void TestVelmoraExecutable::startsWithTheChosenPlugin()
     }
     const QString picture = home.filePath(u"window.png"_s);
 
-    QCOMPARE(runVelmora(home, arguments + QStringList{u"--screenshot"_s, picture}), 0);
+    QCOMPARE(VelmoraProcess::run(home, arguments + QStringList{u"--screenshot"_s, picture}), 0);
 
     // The plugin in front when the window closed is the active plugin it saved.
     VConfig written(configFolder + u"/velmorarc"_s);
@@ -198,7 +159,7 @@ void TestVelmoraExecutable::helpNamesTheModuleOption()
     const QTemporaryDir home;
     QByteArray help;
 
-    QCOMPARE(runVelmora(home, {u"--help"_s}, &help), 0);
+    QCOMPARE(VelmoraProcess::run(home, {u"--help"_s}, &help), 0);
 
     QVERIFY(help.contains("--module <name>"));
     QVERIFY(help.contains("Start with the given component"));
@@ -210,7 +171,7 @@ void TestVelmoraExecutable::sidePaneShowsDistinctIcons()
 {
     const QTemporaryDir home;
     const QString picture = home.filePath(u"window.png"_s);
-    QCOMPARE(runVelmora(home, {u"--screenshot"_s, picture}), 0);
+    QCOMPARE(VelmoraProcess::run(home, {u"--screenshot"_s, picture}), 0);
     const QImage window(picture);
     QVERIFY(!window.isNull());
 
@@ -232,13 +193,13 @@ void TestVelmoraExecutable::laterStartHandsOverItsCommandLine()
     }
     const QTemporaryDir home;
     QProcess running;
-    startVelmora(running, home, {});
+    VelmoraProcess::start(running, home, {});
     QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(u"org.zuq.velmora"_s), 30000);
     const QString picture = home.filePath(u"window.png"_s);
 
     // The later start hands over and ends; the running shell selects the plugin, saves the
     // picture (in the folder the later start was made in) and closes.
-    QCOMPARE(runVelmora(home, {u"--module"_s, u"notes"_s, u"--screenshot"_s, picture}), 0);
+    QCOMPARE(VelmoraProcess::run(home, {u"--module"_s, u"notes"_s, u"--screenshot"_s, picture}), 0);
     QVERIFY(running.waitForFinished(30000));
 
     QCOMPARE(exitStatus(running), 0);

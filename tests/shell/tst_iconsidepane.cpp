@@ -60,8 +60,9 @@ void IconSidePaneTest::construction()
     QVERIFY(navigator);
     QCOMPARE(pane.layout()->indexOf(navigator), 0);
     QCOMPARE(pane.layout()->contentsMargins(), QMargins());
-    // Clicking an entry must not take the keyboard away from the plugin's part.
-    QCOMPARE(navigator->focusPolicy(), Qt::NoFocus);
+    // The keyboard reaches the pane with Tab, but clicking an entry must not take the keyboard
+    // away from the plugin's part.
+    QCOMPARE(navigator->focusPolicy(), Qt::TabFocus);
 }
 
 void IconSidePaneTest::updatePluginsListsCorePlugins()
@@ -124,17 +125,19 @@ void IconSidePaneTest::widthFollowsNavigator()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *navigator = pane->findChild<Navigator *>();
 
-    // Whatever size the pane is given, it keeps the navigator's width.
-    pane->resize(400, 300);
+    // The pane is at least as wide as the navigator wants, and the user may widen it; the
+    // navigator fills it.
     const int normalWidth = navigator->sizeHint().width();
-    QTRY_COMPARE(pane->width(), normalWidth);
-    QCOMPARE(navigator->width(), normalWidth);
+    QTRY_COMPARE(pane->minimumWidth(), normalWidth);
+    QVERIFY(pane->maximumWidth() > normalWidth);
+    pane->resize(normalWidth + 40, 300);
+    QTRY_COMPARE(pane->width(), normalWidth + 40);
+    QTRY_COMPARE(navigator->width(), normalWidth + 40);
 
-    // Bigger icons make the entries, and so the pane, wider.
+    // Bigger icons make the entries, and so the pane's least width, wider.
     navigator->actions().at(4)->trigger();
     QCOMPARE(navigator->iconSize(), 48);
     QTRY_COMPARE(pane->minimumWidth(), navigator->sizeHint().width());
-    QCOMPARE(pane->maximumWidth(), navigator->sizeHint().width());
     QVERIFY(navigator->sizeHint().width() > normalWidth);
 }
 

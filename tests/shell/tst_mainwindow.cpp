@@ -15,6 +15,7 @@
 #include "messageboxtesting.h"
 #include "programstubs.h"
 #include "settingstesting.h"
+#include "testplugins.h"
 #include "urlcatcher.h"
 #include "velmorareleasedate.h"
 #include "webenginetesting.h"
@@ -28,7 +29,11 @@
 #include <plugin.h>
 #include <vaboutdata.h>
 #include <prefs.h>
+#include <aboutdialog.h>
+#include <bugreportdialog.h>
 #include <settings/velmoraconfiguredialog.h>
+#include <vdialogsize.h>
+#include <sidepane/navigator.h>
 #include <vactioncollection.h>
 #include <vactionmenu.h>
 #include <vapplicationlanguage.h>
@@ -64,10 +69,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QWhatsThis>
 #include <QPushButton>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -87,37 +95,9 @@ using Velmora::Prefs;
 
 namespace {
 
-const auto alphaId = u"velmoratest_alpha"_s;
-const auto betaId = u"velmoratest_beta"_s;
-const auto gammaId = u"velmoratest_gamma"_s;
-const auto hiddenId = u"velmoratest_hidden"_s;
-const auto preloadId = u"velmoratest_preload"_s;
+using namespace TestPlugins;
 
 const char noPluginFoldersVariable[] = "VELMORATEST_NO_PLUGIN_FOLDERS";
-
-VConfigGroup pluginSettings()
-{
-    return Prefs::self()->config()->group(u"Plugins"_s);
-}
-
-// Sets the Enabled entry of each "identifier=true|false" item.
-void setEnabled(const QStringList &entries)
-{
-    VConfigGroup group = pluginSettings();
-    for (const QString &entry : entries) {
-        const QStringList parts = entry.split(u'=');
-        group.writeEntry(parts.at(0) + u"Enabled"_s, parts.at(1) == u"true");
-    }
-}
-
-QStringList identifiers(const QList<VelmoraInterface::Plugin *> &plugins)
-{
-    QStringList result;
-    for (const VelmoraInterface::Plugin *plugin : plugins) {
-        result.append(plugin->identifier());
-    }
-    return result;
-}
 
 QStringList texts(const QList<QAction *> &actions)
 {
@@ -337,6 +317,7 @@ private Q_SLOTS:
     void initialModuleSelectsFirstMatchByWeight();
     void initialModuleIsAppliedOnce();
     void selectionMergesThePartAndUpdatesTheWindow();
+    void pluginToolbarActionsFollowTheCurrentPlugin();
     void newFallsBackToAnotherPluginsAction();
     void selectionRemembersFocusPerPlugin();
     void standalonePluginIsOnlyRaised();
@@ -365,8 +346,11 @@ private Q_SLOTS:
     void settingsAndHelpMenusHoldTheirEntries();
     void editedShortcutsSurviveARestart();
     void clashingShortcutIsRefused();
+    void switchWaitsForTheGuiEditors_data();
+    void switchWaitsForTheGuiEditors();
     void editedToolbarSurvivesARestart();
     void colourSchemeAppliesAndIsRemembered();
+    void introductionPageTakesTheSchemesColours();
     void languageChoiceIsStored();
     void sessionBusCallReturnsBeforeTheErrorBox();
     void menuBarFollowsTheSettingAcrossPlugins_data();
@@ -374,9 +358,20 @@ private Q_SLOTS:
     void execLinksReachTheirLaunchers_data();
     void execLinksReachTheirLaunchers();
     void switchLinkBringsThePluginBack();
+    void handbookWithoutAHelpCentre_data();
+    void handbookWithoutAHelpCentre();
+    void whatsThisOnShiftF1();
+    void aboutVelmoraListsTheComponents();
+    void aboutThePluginInFront();
+    void reportBugFillsInTheAddress_data();
+    void reportBugFillsInTheAddress();
+    void newVersionCheckSaysWhatItKnows();
+    void selectingTheCurrentPluginLeavesTheIntroduction_data();
+    void selectingTheCurrentPluginLeavesTheIntroduction();
+    void sidePaneTakesTheKeyboard();
     void webLinksOpenInTheDesktopsApplication_data();
     void webLinksOpenInTheDesktopsApplication();
-    void introductionViewIsMadeWhenFirstShown();
+    void introductionPageIsReadyBeforeItIsShown();
     void obsoleteBannerFollowsTheBuildsReleaseDate();
     void newVersionCheckNamesADownloadLocation();
     void windowHasItsIcon();
@@ -707,6 +702,22 @@ void TestMainWindow::selectionMergesThePartAndUpdatesTheWindow()
     m_window->selectPlugin(u"velmoratest_nothing"_s);
     m_window->selectPlugin(static_cast<VelmoraInterface::Plugin *>(nullptr));
     QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
+}
+
+void TestMainWindow::pluginToolbarActionsFollowTheCurrentPlugin()
+{
+    m_window = std::make_unique<TestWindow>();
+    // Beta's plugin, not its part, puts "Sync Beta" in the main toolbar.
+    m_window->selectPlugin(betaId);
+    QCOMPARE(texts(m_window->toolBar()->actions()), (QStringList{u"New Beta"_s, u"Sync Beta"_s}));
+
+    m_window->selectPlugin(alphaId);
+    QCOMPARE(texts(m_window->toolBar()->actions()), QStringList{u"New Alpha"_s});
+    // Its shortcuts still work, as the action stays with the window.
+    QVERIFY(m_window->actions().contains(plugin(*m_window, betaId)->actionCollection()->action(u"action_sync"_s)));
+
+    m_window->selectPlugin(betaId);
+    QCOMPARE(texts(m_window->toolBar()->actions()), (QStringList{u"New Beta"_s, u"Sync Beta"_s}));
 }
 
 void TestMainWindow::newFallsBackToAnotherPluginsAction()
@@ -1214,7 +1225,10 @@ void TestMainWindow::settingsAndHelpMenusHoldTheirEntries()
                            u"options_configure_keybinding"_s, u"options_configure_toolbars"_s, u"settings_configure_velmora"_s}),
              qPrintable(settingsEntries.join(u' ')));
     const QStringList helpEntries = names(help->actions());
-    QVERIFY2(holdsInOrder(helpEntries, {u"help_introduction"_s, u"verify_check_version"_s}), qPrintable(helpEntries.join(u' ')));
+    QVERIFY2(holdsInOrder(helpEntries,
+                          {u"help_contents"_s, u"help_whats_this"_s, u"help_introduction"_s, u"help_report_bug"_s, u"verify_check_version"_s,
+                           u"help_about_app"_s, u"help_about_plugin"_s}),
+             qPrintable(helpEntries.join(u' ')));
     for (const QAction *action : settings->actions() + help->actions()) {
         QVERIFY2(action->isSeparator() || !action->text().isEmpty(), qPrintable(action->objectName()));
     }
@@ -1281,6 +1295,37 @@ void TestMainWindow::clashingShortcutIsRefused()
     QCOMPARE(m_window->actionCollection()->action(u"fullscreen"_s)->shortcut(), QKeySequence(Qt::Key_F11));
 }
 
+void TestMainWindow::switchWaitsForTheGuiEditors_data()
+{
+    QTest::addColumn<QString>("editor");
+
+    QTest::newRow("shortcuts") << u"options_configure_keybinding"_s;
+    QTest::newRow("toolbars") << u"options_configure_toolbars"_s;
+}
+
+void TestMainWindow::switchWaitsForTheGuiEditors()
+{
+    QFETCH(QString, editor);
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(alphaId);
+    QString frontWhileOpen;
+
+    QTimer::singleShot(0, qApp, [this, &frontWhileOpen] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // As a second start of the program asks for another plugin.
+        m_window->setInitialActivePluginModule(u"beta"_s);
+        frontWhileOpen = frontView(*m_window);
+        dialog->reject();
+    });
+    m_window->actionCollection()->action(editor)->trigger();
+
+    // The editor listed Alpha's actions to the end; Beta came once it had closed.
+    QCOMPARE(frontWhileOpen, alphaId + u"_view"_s);
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+    QCOMPARE(m_window->windowTitle(), u"Beta - Velmora"_s);
+}
+
 void TestMainWindow::editedToolbarSurvivesARestart()
 {
     m_window = std::make_unique<TestWindow>();
@@ -1336,6 +1381,19 @@ void TestMainWindow::colourSchemeAppliesAndIsRemembered()
 
     again->menu()->actions().value(0)->trigger();
     QCOMPARE(QApplication::palette().color(QPalette::Window), platformWindow);
+}
+
+void TestMainWindow::introductionPageTakesTheSchemesColours()
+{
+    m_window = std::make_unique<TestWindow>();
+    const auto *box = m_window->findChild<Velmora::IntroductionBox *>();
+
+    VColorSchemeManager::instance()->activateScheme(u"velmoradark"_s);
+
+    // The dark scheme's window, text and selection colours, whatever the desktop prefers.
+    for (const QString &colour : {u"#24282e"_s, u"#e3e6ea"_s, u"#2a6fb0"_s}) {
+        QVERIFY2(box->html().contains(colour), qPrintable(colour));
+    }
 }
 
 void TestMainWindow::languageChoiceIsStored()
@@ -1428,13 +1486,13 @@ void TestMainWindow::execLinksReachTheirLaunchers_data()
                                                    << QStringList{u"help:/org.zuq.notes/index.html"_s} << QString() << true;
     QTest::newRow("help without an application") << u"exec:/help"_s << both << u"vhelpcenter"_s
                                                  << QStringList{u"help:/org.zuq.velmora/index.html"_s} << QString() << true;
-    QTest::newRow("no help centre") << u"exec:/help"_s << QStringList() << QString() << QStringList() << notFound.arg(u"vhelpcenter"_s)
-                                    << true;
+    // The handbook shipped with the program takes over, with no box (see handbookWithoutAHelpCentre).
+    QTest::newRow("no help centre") << u"exec:/help"_s << QStringList() << QString() << QStringList() << QString() << true;
     // The account set-up takes over from the window once it runs.
     QTest::newRow("account set-up") << u"exec:/enrolla"_s << both << u"enrolla"_s << QStringList() << QString() << false;
-    // The window goes in any case, after the box saying why the program did not start.
+    // A set-up that did not start leaves the window, after the box saying why.
     QTest::newRow("no account set-up") << u"exec:/enrolla"_s << QStringList() << QString() << QStringList() << notFound.arg(u"enrolla"_s)
-                                       << false;
+                                       << true;
     QTest::newRow("an unknown link") << u"exec:/shutdown"_s << both << QString() << QStringList() << QString() << true;
     QTest::newRow("case matters") << u"exec:/Help"_s << both << QString() << QStringList() << QString() << true;
 }
@@ -1486,6 +1544,229 @@ void TestMainWindow::switchLinkBringsThePluginBack()
     QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
 }
 
+void TestMainWindow::selectingTheCurrentPluginLeavesTheIntroduction_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("its switch action") << u"action"_s;
+    QTest::newRow("a click on its side-pane entry") << u"click"_s;
+    QTest::newRow("Enter on its side-pane entry") << u"enter"_s;
+}
+
+void TestMainWindow::selectingTheCurrentPluginLeavesTheIntroduction()
+{
+    QFETCH(QString, how);
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->selectPlugin(betaId);
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+    QCOMPARE(frontView(*m_window), u"introduction"_s);
+
+    auto *navigator = m_window->findChild<Velmora::Navigator *>();
+    const QModelIndex betaEntry = navigator->currentIndex();
+    QCOMPARE(betaEntry.data(Qt::UserRole).toString(), betaId);
+    if (how == u"action") {
+        m_window->actionCollection()->action(betaId)->trigger();
+    } else if (how == u"click") {
+        QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {}, navigator->visualRect(betaEntry).center());
+    } else {
+        navigator->setFocus();
+        QTest::keyClick(navigator, Qt::Key_Return);
+    }
+
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+    QCOMPARE(m_window->windowTitle(), u"Beta - Velmora"_s);
+}
+
+void TestMainWindow::handbookWithoutAHelpCentre_data()
+{
+    QTest::addColumn<bool>("browserInstalled");
+
+    QTest::newRow("in the web browser") << true;
+    QTest::newRow("on the window's page, without a browser") << false;
+}
+
+void TestMainWindow::handbookWithoutAHelpCentre()
+{
+    QFETCH(bool, browserInstalled);
+    const QString handbook = builtPath(SHELL_DATA_DIR) + u"/help/org.zuq.velmora/index.html"_s;
+    UrlCatcher browser;
+    if (browserInstalled) {
+        QDesktopServices::setUrlHandler(u"file"_s, &browser, "open");
+    }
+    m_window = std::make_unique<TestWindow>();
+    m_window->selectPlugin(betaId);
+    QAction *help = m_window->actionCollection()->action(u"help_contents"_s);
+    QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+    // A box would fail the test: nothing answers it.
+    QTimer::singleShot(0, qApp, [] {
+        QVERIFY(!QApplication::activeModalWidget());
+    });
+
+    help->trigger();
+
+    if (browserInstalled) {
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(handbook)});
+        QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+        QDesktopServices::unsetUrlHandler(u"file"_s);
+    } else {
+        QCOMPARE(frontView(*m_window), u"introduction"_s);
+        QVERIFY(m_window->findChild<Velmora::IntroductionBox *>()->html().contains(u"<title>The Velmora Handbook</title>"_s));
+        // The introduction comes back through its action.
+        m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+        QVERIFY(m_window->findChild<Velmora::IntroductionBox *>()->html().contains(u"<title>Velmora</title>"_s));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::whatsThisOnShiftF1()
+{
+    m_window = std::make_unique<TestWindow>();
+    QAction *whatsThis = m_window->actionCollection()->action(u"help_whats_this"_s);
+    QCOMPARE(whatsThis->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    whatsThis->trigger();
+
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+}
+
+void TestMainWindow::aboutVelmoraListsTheComponents()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"help_about_app"_s)->trigger();
+
+    auto *dialog = m_window->findChild<Velmora::AboutDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), u"About Velmora Test"_s);
+    QVERIFY(dialog->findChild<QLabel *>(u"summary"_s)->text().contains(u"Version 6.1.0"_s));
+    QVERIFY(dialog->findChild<QLabel *>(u"credits"_s)->text().contains(u"GNU General Public License"_s));
+    const auto *components = dialog->findChild<QTreeWidget *>(u"components"_s);
+    QStringList names;
+    for (int row = 0; row < components->topLevelItemCount(); ++row) {
+        names.append(components->topLevelItem(row)->text(0));
+    }
+    QCOMPARE(names, (QStringList{u"Qt"_s, u"Hidden"_s, u"Beta"_s, u"Alpha"_s}));
+    QCOMPARE(components->topLevelItem(0)->text(1), QString::fromLatin1(qVersion()));
+    QVERIFY(dialog->width() >= VDialogSize::titleWidth(dialog));
+    dialog->close();
+}
+
+void TestMainWindow::aboutThePluginInFront()
+{
+    m_window = std::make_unique<TestWindow>();
+    QAction *about = m_window->actionCollection()->action(u"help_about_plugin"_s);
+    QVERIFY(!about->isEnabled());
+
+    m_window->selectPlugin(alphaId);
+    QVERIFY(about->isEnabled());
+    QCOMPARE(about->text(), u"About Alpha"_s);
+    about->trigger();
+
+    auto *dialog = m_window->findChild<Velmora::AboutDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), u"About Alpha"_s);
+    QVERIFY(dialog->findChild<QLabel *>(u"summary"_s)->text().contains(u"The first test plugin"_s));
+    // A component lists no components.
+    QVERIFY(!dialog->findChild<QTreeWidget *>(u"components"_s));
+    dialog->close();
+}
+
+void TestMainWindow::reportBugFillsInTheAddress_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("programInstalled");
+
+    QTest::newRow("the tracker") << QString() << u"https"_s << true;
+    QTest::newRow("a mail address from the settings") << u"bugs@example.org"_s << u"mailto"_s << true;
+    QTest::newRow("nothing to open it with") << u"bugs@example.org"_s << u"mailto"_s << false;
+}
+
+void TestMainWindow::reportBugFillsInTheAddress()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, scheme);
+    QFETCH(bool, programInstalled);
+    VConfigGroup help = Prefs::self()->config()->group(u"Help"_s);
+    if (!configured.isEmpty()) {
+        help.writeEntry(u"BugAddress"_s, configured);
+    }
+    UrlCatcher program;
+    if (programInstalled) {
+        QDesktopServices::setUrlHandler(scheme, &program, "open");
+    }
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"help_report_bug"_s)->trigger();
+    auto *dialog = m_window->findChild<Velmora::BugReportDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QPlainTextEdit *>(u"details"_s)->toPlainText().startsWith(u"Velmora Test 6.1.0\nComponents: Hidden, Beta, Alpha"_s));
+    dialog->findChild<QPushButton *>(u"report"_s)->click();
+
+    if (programInstalled) {
+        QCOMPARE(program.opened.size(), 1);
+        const QUrl opened = program.opened.constFirst();
+        QCOMPARE(opened.scheme(), scheme);
+        QVERIFY2(opened.toString(QUrl::FullyDecoded).contains(u"Velmora Test 6.1.0"_s), qPrintable(opened.toString()));
+        QDesktopServices::unsetUrlHandler(scheme);
+    } else {
+        // The address stays in sight, with a word on why nothing opened.
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QLabel *>(u"outcome"_s)->isVisible());
+        QVERIFY(dialog->findChild<QLabel *>(u"address"_s)->text().contains(configured));
+        dialog->close();
+    }
+    help.deleteGroup();
+}
+
+void TestMainWindow::newVersionCheckSaysWhatItKnows()
+{
+    m_window = std::make_unique<TestWindow>();
+
+    m_window->actionCollection()->action(u"verify_check_version"_s)->trigger();
+
+    auto *dialog = m_window->findChild<QDialog *>();
+    QVERIFY(dialog);
+    const QString message = dialog->findChild<QLabel *>(u"message"_s)->text();
+    const QDate built = QDate::fromString(QStringLiteral(VELMORA_RELEASE_DATE), u"yyyy.MM.dd"_s);
+    QVERIFY2(message.contains(u"This is Velmora Test 6.1.0, built on %1."_s.arg(QLocale().toString(built, QLocale::LongFormat))), qPrintable(message));
+    QVERIFY2(message.contains(u"It cannot check online whether a newer version exists."_s), qPrintable(message));
+    // Wide enough for its title in a title bar.
+    QVERIFY(dialog->width() >= VDialogSize::titleWidth(dialog));
+    dialog->close();
+}
+
+void TestMainWindow::sidePaneTakesTheKeyboard()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->selectPlugin(betaId);
+    auto *navigator = m_window->findChild<Velmora::Navigator *>();
+
+    // Tab from the part's view reaches the side pane.
+    for (int tab = 0; tab < 10 && QApplication::focusWidget() != navigator; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), navigator);
+
+    // The arrows go from plugin to plugin.
+    QTest::keyClick(navigator, Qt::Key_Down);
+    QCOMPARE(frontView(*m_window), alphaId + u"_view"_s);
+    QTest::keyClick(navigator, Qt::Key_Up);
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+
+    // Enter brings the current one back from the introduction page.
+    m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+    navigator->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(navigator, Qt::Key_Return);
+    QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
+}
+
 void TestMainWindow::webLinksOpenInTheDesktopsApplication_data()
 {
     QTest::addColumn<bool>("browserInstalled");
@@ -1520,22 +1801,29 @@ void TestMainWindow::webLinksOpenInTheDesktopsApplication()
     QDesktopServices::unsetUrlHandler(u"https"_s);
 }
 
-void TestMainWindow::introductionViewIsMadeWhenFirstShown()
+void TestMainWindow::introductionPageIsReadyBeforeItIsShown()
 {
     Prefs::setActivePlugin(betaId);
     m_window = std::make_unique<TestWindow>();
+    // The start itself does not start the web engine.
+    QVERIFY(!m_window->findChild<Velmora::IntroductionWebEngineView *>());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // A start with a plugin in front does not start the web engine.
-    QVERIFY(!m_window->findChild<Velmora::IntroductionWebEngineView *>());
+
+    // Once the window is on the screen, the page is made and loaded behind the plugin's view.
+    Velmora::IntroductionWebEngineView *view = nullptr;
+    QTRY_VERIFY((view = m_window->findChild<Velmora::IntroductionWebEngineView *>()));
+    auto *box = m_window->findChild<Velmora::IntroductionBox *>();
+    QTRY_VERIFY_WITH_TIMEOUT(box->isPageLoaded(), 20000);
+    QCOMPARE(view->title(), u"Velmora"_s);
+    QVERIFY(!view->isVisible());
+    QSignalSpy shown(box, &Velmora::IntroductionBox::pageShown);
 
     m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
 
-    auto *view = m_window->findChild<Velmora::IntroductionWebEngineView *>();
-    QVERIFY(view);
+    // Shown as it is, with nothing left to load.
     QVERIFY(view->isVisible());
-    // It shows the introduction page that was painted before it existed.
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), u"Velmora"_s, 20000);
+    QCOMPARE(shown.count(), 1);
     // And its links reach the window.
     ProgramStubs stubs;
     QVERIFY(stubs.add(u"vhelpcenter"_s));

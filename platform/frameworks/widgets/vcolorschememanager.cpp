@@ -8,12 +8,45 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace {
+
+// The application's style with the frames of check box and radio button indicators drawn in
+// the window's text colour.
+class SchemeStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+        painter->setPen(option->palette.color(QPalette::WindowText));
+        painter->setBrush(Qt::NoBrush);
+        const QRectF frame = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorCheckBox) {
+            painter->drawRect(frame);
+        } else {
+            painter->drawEllipse(frame);
+        }
+        painter->restore();
+    }
+};
+
 
 const QString schemeFolder = QStringLiteral("colorschemes");
 const QString schemeSuffix = QStringLiteral("colorscheme");
@@ -209,9 +242,20 @@ bool VColorSchemeManager::activateScheme(const QString &id)
 void VColorSchemeManager::apply(const QString &id)
 {
     const std::optional<VColorScheme> chosen = scheme(id);
+    // The style's frames of check boxes and radio buttons are shades of the window's colour,
+    // which a scheme with a dark window makes all but invisible: with a scheme they are drawn
+    // in the colour of the window's text, as visible as the text itself.
+    auto *schemeStyle = qobject_cast<SchemeStyle *>(QApplication::style());
+    if (chosen && !schemeStyle) {
+        QApplication::setStyle(new SchemeStyle(QApplication::style()->name()));
+    } else if (!chosen && schemeStyle) {
+        QApplication::setStyle(schemeStyle->baseStyle()->name());
+    }
     QApplication::setPalette(chosen ? chosen->palette() : m_platformPalette);
     if (m_activeSchemeId != id) {
         m_activeSchemeId = id;
         Q_EMIT activeSchemeChanged(id);
     }
 }
+
+#include "vcolorschememanager.moc"

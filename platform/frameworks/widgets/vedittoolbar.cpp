@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -24,10 +25,12 @@ namespace {
 
 using VWidgetsInternal::plainActionText;
 
-// Items of the current list carry the index of their element among the toolbar element's
-// children; items of the available list the name of their action, empty for a separator.
+// Items of both lists carry the index of the client they belong to. Items of the current list
+// carry the index of their element among the toolbar element's children; items of the
+// available list the name of their action, empty for a separator.
 constexpr int elementRole = Qt::UserRole;
 constexpr int actionNameRole = Qt::UserRole + 1;
+constexpr int clientRole = Qt::UserRole + 2;
 
 bool isTag(const QDomElement &element, QLatin1StringView tag)
 {
@@ -195,8 +198,9 @@ void VEditToolBar::loadClients(VXmlGuiFactory *factory)
 {
     const QList<VXmlGuiClient *> clients = factory->clients();
     for (VXmlGuiClient *client : clients) {
-        // Only a description read from a file has a place for the user's copy.
-        if (!client->xmlFile().isEmpty() && !toolBarElements(client->domDocument()).isEmpty()) {
+        // Only a description read from a file has a place for the user's copy; one that is not
+        // shown now is not the user's to change here.
+        if (client->isGuiShown() && !client->xmlFile().isEmpty() && !toolBarElements(client->domDocument()).isEmpty()) {
             m_clients.append(EditedClient{client, editableCopy(client)});
         }
     }
@@ -206,102 +210,119 @@ void VEditToolBar::fillToolBarCombo()
 {
     const QString shownName = m_toolBars.value(m_toolBarCombo->currentIndex()).name;
     m_toolBars.clear();
-    QStringList titles;
-    QStringList names;
+    QStringList components;
+    // A description that adds to a toolbar of another often leaves its title out.
+    QHash<QString, QString> titles;
     for (qsizetype client = 0; client < m_clients.size(); ++client) {
+        const QString component = m_clients.at(client).client->componentDisplayName();
         for (const QDomElement &toolBar : toolBarElements(m_clients.at(client).document)) {
             const QString name = toolBar.attribute(QStringLiteral("name"));
-            m_toolBars.append(ListedToolBar{int(client), name});
-            titles.append(toolBarTitle(toolBar));
-            names.append(name);
+            const QString title = toolBarTitle(toolBar);
+            if (title != name || !titles.contains(name)) {
+                titles.insert(name, title);
+            }
+            qsizetype listed = 0;
+            while (listed < m_toolBars.size() && (m_toolBars.at(listed).name != name || components.at(listed) != component)) {
+                ++listed;
+            }
+            if (listed == m_toolBars.size()) {
+                m_toolBars.append(ListedToolBar{name, {}});
+                components.append(component);
+            }
+            m_toolBars[listed].clients.append(int(client));
         }
     }
     const QSignalBlocker blocker(m_toolBarCombo);
     m_toolBarCombo->clear();
     for (qsizetype index = 0; index < m_toolBars.size(); ++index) {
-        // A toolbar that several clients fill says whose part of it this is.
-        const bool shared = names.count(names.at(index)) > 1;
-        const QString component = m_clients.at(m_toolBars.at(index).client).client->componentName();
-        m_toolBarCombo->addItem(shared ? tr("%1 <%2>").arg(titles.at(index), component) : titles.at(index));
+        const QString &name = m_toolBars.at(index).name;
+        // A toolbar that several components fill says whose part of it this is.
+        const bool shared = std::count_if(m_toolBars.cbegin(), m_toolBars.cend(), [&name](const ListedToolBar &other) {
+                                return other.name == name;
+                            }) > 1;
+        m_toolBarCombo->addItem(shared ? tr("%1 <%2>").arg(titles.value(name), components.at(index)) : titles.value(name));
     }
     m_toolBarCombo->setCurrentIndex(0);
     setDefaultToolBar(shownName);
     fillLists();
 }
 
-QDomElement VEditToolBar::currentToolBarElement() const
+const VEditToolBar::ListedToolBar *VEditToolBar::currentToolBar() const
 {
     const int index = m_toolBarCombo->currentIndex();
-    if (index < 0 || index >= m_toolBars.size()) {
+    return index < 0 || index >= m_toolBars.size() ? nullptr : &m_toolBars.at(index);
+}
+
+// Returns the current toolbar's element in the edited description of `client`.
+QDomElement VEditToolBar::toolBarElement(int client) const
+{
+    const ListedToolBar *listed = currentToolBar();
+    if (!listed || client < 0 || client >= m_clients.size()) {
         return {};
     }
-    const ListedToolBar &listed = m_toolBars.at(index);
-    for (const QDomElement &toolBar : toolBarElements(m_clients.at(listed.client).document)) {
-        if (toolBar.attribute(QStringLiteral("name")) == listed.name) {
+    for (const QDomElement &toolBar : toolBarElements(m_clients.at(client).document)) {
+        if (toolBar.attribute(QStringLiteral("name")) == listed->name) {
             return toolBar;
         }
     }
     return {};
 }
 
-VXmlGuiClient *VEditToolBar::currentClient() const
-{
-    const int index = m_toolBarCombo->currentIndex();
-    return index < 0 || index >= m_toolBars.size() ? nullptr : m_clients.at(m_toolBars.at(index).client).client;
-}
-
-// Shows the toolbar of the combo box; `selectElement` is the index among the toolbar element's
-// children of the entry to select in the current list.
-void VEditToolBar::fillLists(int selectElement)
+// Shows the toolbar of the combo box, the entries of each of its clients in turn; the entry
+// at `selectElement` among the children of `selectClient`'s toolbar element is selected in the
+// current list.
+void VEditToolBar::fillLists(int selectClient, int selectElement)
 {
     m_availableList->clear();
     m_currentList->clear();
-    const QDomElement toolBar = currentToolBarElement();
-    const VXmlGuiClient *client = currentClient();
-    if (toolBar.isNull() || !client) {
+    const ListedToolBar *listed = currentToolBar();
+    if (!listed) {
         updateButtons();
         return;
     }
-    const VActionCollection *collection = client->actionCollection();
-    QStringList shownNames;
-    const QList<QDomElement> children = childElements(toolBar);
-    for (qsizetype index = 0; index < children.size(); ++index) {
-        const QDomElement &child = children.at(index);
-        QListWidgetItem *item = nullptr;
-        if (isTag(child, QLatin1StringView("Separator"))) {
-            item = new QListWidgetItem(separatorText());
-        } else if (isTag(child, QLatin1StringView("Action"))) {
-            const QString name = child.attribute(QStringLiteral("name"));
-            if (const QAction *action = collection->action(name)) {
-                item = new QListWidgetItem(action->icon(), plainActionText(action));
-                shownNames.append(name);
-            }
-        }
-        if (!item) {
-            continue;
-        }
-        item->setData(elementRole, int(index));
-        m_currentList->addItem(item);
-        if (index == selectElement) {
-            m_currentList->setCurrentItem(item);
-        }
-    }
-
     auto *separator = new QListWidgetItem(separatorText(), m_availableList);
     separator->setData(actionNameRole, QString());
-    QList<QAction *> available;
-    const QList<QAction *> actions = collection->actions();
-    for (QAction *action : actions) {
-        if (!action->isSeparator() && !action->text().isEmpty() && !shownNames.contains(action->objectName())) {
-            available.append(action);
+    separator->setData(clientRole, listed->clients.constFirst());
+    QList<std::pair<QAction *, int>> available;
+    for (const int client : listed->clients) {
+        const VActionCollection *collection = m_clients.at(client).client->actionCollection();
+        QStringList shownNames;
+        const QList<QDomElement> children = childElements(toolBarElement(client));
+        for (qsizetype index = 0; index < children.size(); ++index) {
+            const QDomElement &child = children.at(index);
+            QListWidgetItem *item = nullptr;
+            if (isTag(child, QLatin1StringView("Separator"))) {
+                item = new QListWidgetItem(separatorText());
+            } else if (isTag(child, QLatin1StringView("Action"))) {
+                const QString name = child.attribute(QStringLiteral("name"));
+                if (const QAction *action = collection->action(name)) {
+                    item = new QListWidgetItem(action->icon(), plainActionText(action));
+                    shownNames.append(name);
+                }
+            }
+            if (!item) {
+                continue;
+            }
+            item->setData(elementRole, int(index));
+            item->setData(clientRole, client);
+            m_currentList->addItem(item);
+            if (client == selectClient && index == selectElement) {
+                m_currentList->setCurrentItem(item);
+            }
+        }
+        for (QAction *action : collection->actions()) {
+            if (!action->isSeparator() && !action->text().isEmpty() && !shownNames.contains(action->objectName())) {
+                available.append({action, client});
+            }
         }
     }
-    std::sort(available.begin(), available.end(), [](const QAction *left, const QAction *right) {
-        return plainActionText(left).localeAwareCompare(plainActionText(right)) < 0;
+    std::sort(available.begin(), available.end(), [](const auto &left, const auto &right) {
+        return plainActionText(left.first).localeAwareCompare(plainActionText(right.first)) < 0;
     });
-    for (const QAction *action : std::as_const(available)) {
+    for (const auto &[action, client] : std::as_const(available)) {
         auto *item = new QListWidgetItem(action->icon(), plainActionText(action), m_availableList);
         item->setData(actionNameRole, action->objectName());
+        item->setData(clientRole, client);
     }
     updateButtons();
 }
@@ -309,8 +330,16 @@ void VEditToolBar::fillLists(int selectElement)
 void VEditToolBar::insertSelected()
 {
     const QListWidgetItem *chosen = m_availableList->currentItem();
-    QDomElement toolBar = currentToolBarElement();
-    if (!chosen || toolBar.isNull()) {
+    if (!chosen) {
+        return;
+    }
+    // The action goes to its own client's description: after the selected entry when that is
+    // the same client's, else at the end of that client's entries.
+    const int client = chosen->data(clientRole).toInt();
+    const QListWidgetItem *selected = m_currentList->currentItem();
+    const bool afterSelected = selected && selected->data(clientRole).toInt() == client;
+    QDomElement toolBar = toolBarElement(client);
+    if (toolBar.isNull()) {
         return;
     }
     const QString name = chosen->data(actionNameRole).toString();
@@ -319,42 +348,49 @@ void VEditToolBar::insertSelected()
     if (!name.isEmpty()) {
         element.setAttribute(QStringLiteral("name"), name);
     }
-    // The new entry goes after the selected one, or at the end.
     const QList<QDomElement> children = childElements(toolBar);
     int index = int(children.size());
-    if (const QListWidgetItem *selected = m_currentList->currentItem()) {
+    if (afterSelected) {
         const int after = selected->data(elementRole).toInt();
         toolBar.insertAfter(element, children.at(after));
         index = after + 1;
     } else {
         toolBar.appendChild(element);
     }
-    markChanged();
-    fillLists(index);
+    markChanged(client);
+    fillLists(client, index);
 }
 
 void VEditToolBar::removeSelected()
 {
     const QListWidgetItem *selected = m_currentList->currentItem();
-    QDomElement toolBar = currentToolBarElement();
-    if (!selected || toolBar.isNull()) {
+    if (!selected) {
+        return;
+    }
+    const int client = selected->data(clientRole).toInt();
+    QDomElement toolBar = toolBarElement(client);
+    if (toolBar.isNull()) {
         return;
     }
     const int index = selected->data(elementRole).toInt();
     toolBar.removeChild(childElements(toolBar).at(index));
-    markChanged();
+    markChanged(client);
     // The entry that followed takes the removed one's place and its selection.
-    fillLists(index);
+    fillLists(client, index);
 }
 
-// Moves the selected entry past its neighbour in the current list, up (-1) or down (1). What
-// the list does not show stays where it is.
+// Moves the selected entry past its neighbour in the current list, up (-1) or down (1), when
+// both belong to the same client. What the list does not show stays where it is.
 void VEditToolBar::moveSelected(int direction)
 {
     const int row = m_currentList->currentRow();
     const int target = row + direction;
-    QDomElement toolBar = currentToolBarElement();
-    if (row < 0 || target < 0 || target >= m_currentList->count() || toolBar.isNull()) {
+    if (row < 0 || target < 0 || target >= m_currentList->count()) {
+        return;
+    }
+    const int client = m_currentList->item(row)->data(clientRole).toInt();
+    QDomElement toolBar = toolBarElement(client);
+    if (toolBar.isNull() || m_currentList->item(target)->data(clientRole).toInt() != client) {
         return;
     }
     const QList<QDomElement> children = childElements(toolBar);
@@ -365,25 +401,26 @@ void VEditToolBar::moveSelected(int direction)
     } else {
         toolBar.insertAfter(moved, neighbour);
     }
-    markChanged();
-    fillLists(int(childElements(toolBar).indexOf(moved)));
+    markChanged(client);
+    fillLists(client, int(childElements(toolBar).indexOf(moved)));
 }
 
-void VEditToolBar::markChanged()
+void VEditToolBar::markChanged(int client)
 {
-    const int index = m_toolBarCombo->currentIndex();
-    if (index >= 0 && index < m_toolBars.size()) {
-        m_clients[m_toolBars.at(index).client].changed = true;
-    }
+    m_clients[client].changed = true;
 }
 
 void VEditToolBar::updateButtons()
 {
     const int row = m_currentList->currentRow();
+    const auto sameClient = [this, row](int other) {
+        return other >= 0 && other < m_currentList->count()
+            && m_currentList->item(other)->data(clientRole) == m_currentList->item(row)->data(clientRole);
+    };
     m_insertButton->setEnabled(m_availableList->currentItem() != nullptr);
     m_removeButton->setEnabled(row >= 0);
-    m_upButton->setEnabled(row > 0);
-    m_downButton->setEnabled(row >= 0 && row + 1 < m_currentList->count());
+    m_upButton->setEnabled(row >= 0 && sameClient(row - 1));
+    m_downButton->setEnabled(row >= 0 && sameClient(row + 1));
     const bool changed = std::any_of(m_clients.cbegin(), m_clients.cend(), [](const EditedClient &edited) {
         return edited.changed;
     });
@@ -411,7 +448,7 @@ bool VEditToolBar::apply()
     }
     if (saved) {
         const QListWidgetItem *selected = m_currentList->currentItem();
-        fillLists(selected ? selected->data(elementRole).toInt() : -1);
+        fillLists(selected ? selected->data(clientRole).toInt() : -1, selected ? selected->data(elementRole).toInt() : -1);
         Q_EMIT newToolBarConfig();
     }
     return allSaved;

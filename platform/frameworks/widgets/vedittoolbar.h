@@ -15,8 +15,10 @@ class VXmlGuiClient;
 class VXmlGuiFactory;
 
 // A dialog where the user chooses which actions the toolbars of a window show, and in what
-// order: for each toolbar a client of the window's factory describes, the actions of that
-// client it shows and those it could show, with separators.
+// order: for each toolbar that a component of the window describes, the actions of that
+// component it shows and those it could show, with separators. The clients of one component
+// (those of one display name, such as a plugin and its part) make one entry; a toolbar that
+// several components fill is listed once for each, named after it.
 //
 // Only clients whose description comes from a file can be edited; Apply and OK write the
 // changed descriptions as the user's own copies (VXmlGuiClient::saveLocalXML), which replace
@@ -49,21 +51,21 @@ private:
         QDomDocument document;
         bool changed = false;
     };
-    // A toolbar of the combo box: which client describes it, and its name.
+    // A toolbar of the combo box: its name and the clients of one component that describe it.
     struct ListedToolBar {
-        int client;
         QString name;
+        QList<int> clients;
     };
 
     void loadClients(VXmlGuiFactory *factory);
     void fillToolBarCombo();
-    QDomElement currentToolBarElement() const;
-    VXmlGuiClient *currentClient() const;
-    void fillLists(int selectElement = -1);
+    const ListedToolBar *currentToolBar() const;
+    QDomElement toolBarElement(int client) const;
+    void fillLists(int selectClient = -1, int selectElement = -1);
     void insertSelected();
     void removeSelected();
     void moveSelected(int direction);
-    void markChanged();
+    void markChanged(int client);
     void updateButtons();
     bool apply();
     void restoreDefaults();

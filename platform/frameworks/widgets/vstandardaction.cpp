@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QIcon>
 #include <QWidget>
 
@@ -55,6 +56,24 @@ QList<StandardActionInfo> standardActions()
          QT_TRANSLATE_NOOP("VStandardAction", "Opens a dialog where you choose the language the application uses from its next start "
                                               "on.")},
     };
+}
+
+// Returns the theme icon `name`, or, in a theme without it, the icon of the name the freedesktop
+// icon naming specification gives the same thing. The names above are those desktops that
+// know them prefer; themes that keep to the specification (Adwaita, the one used without a
+// desktop) lack some of them.
+QIcon themeIcon(const QString &name)
+{
+    static const QHash<QString, QString> specificationNames{
+        {QStringLiteral("configure"), QStringLiteral("preferences-system")},
+        {QStringLiteral("configure-shortcuts"), QStringLiteral("preferences-desktop-keyboard")},
+        {QStringLiteral("configure-toolbars"), QStringLiteral("preferences-desktop")},
+        // Not in the specification; a theme without it falls back on its first part,
+        // "preferences-system", as icon engines do with names of several parts.
+        {QStringLiteral("show-menu"), QStringLiteral("preferences-system-windows")},
+    };
+    const QString fallback = specificationNames.value(name);
+    return fallback.isEmpty() ? QIcon::fromTheme(name) : QIcon::fromTheme(name, QIcon::fromTheme(fallback));
 }
 
 // The table lists the actions in the order of the enumeration.
@@ -133,7 +152,7 @@ QAction *create(StandardAction id, QObject *parent)
     action->setStatusTip(translated(info, info.helpText));
     action->setWhatsThis(translated(info, info.whatsThis));
     if (info.iconName) {
-        action->setIcon(QIcon::fromTheme(QString::fromLatin1(info.iconName)));
+        action->setIcon(themeIcon(QString::fromLatin1(info.iconName)));
     }
     action->setCheckable(isCheckable(id));
     // Toggles that show a part of the window start out checked, as the part is shown.

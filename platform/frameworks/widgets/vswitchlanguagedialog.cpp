@@ -1,6 +1,7 @@
 #include "vswitchlanguagedialog.h"
 
 #include "vapplicationlanguage.h"
+#include "vdialogsize.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -54,6 +55,7 @@ VSwitchLanguageDialog::VSwitchLanguageDialog(QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    VDialogSize::fitContent(this);
 }
 
 VSwitchLanguageDialog::~VSwitchLanguageDialog() = default;

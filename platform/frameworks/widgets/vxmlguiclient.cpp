@@ -104,6 +104,29 @@ void VXmlGuiClient::setComponentName(const QString &componentName)
     m_actionCollection->setComponentName(componentName);
 }
 
+QString VXmlGuiClient::componentDisplayName() const
+{
+    return m_componentDisplayName.isEmpty() ? componentName() : m_componentDisplayName;
+}
+
+void VXmlGuiClient::setComponentDisplayName(const QString &displayName)
+{
+    m_componentDisplayName = displayName;
+}
+
+bool VXmlGuiClient::isGuiShown() const
+{
+    return m_guiShown;
+}
+
+void VXmlGuiClient::setGuiShown(bool shown)
+{
+    if (shown != m_guiShown) {
+        m_guiShown = shown;
+        guiChanged();
+    }
+}
+
 bool VXmlGuiClient::setXMLFile(const QString &file)
 {
     const QString path = locateXmlFile(file, componentName());

@@ -38,6 +38,16 @@ public:
     // shortcuts are named after; by default the application name.
     QString componentName() const;
     void setComponentName(const QString &componentName);
+    // The component's name as users know it ("Notes"), for dialogs that list clients; the
+    // component name until one is set.
+    QString componentDisplayName() const;
+    void setComponentDisplayName(const QString &displayName);
+
+    // Whether the client's description takes part in its factory's menus and toolbars; true
+    // by default. A client left out still has its actions with the window, so their
+    // shortcuts work, and its child clients are not affected.
+    bool isGuiShown() const;
+    void setGuiShown(bool shown);
 
     // Replaces the description with the file `file`: an absolute path or a Qt resource path
     // (":/...") is used as given; a plain name is looked for as "vxmlgui5/<component>/<file>"
@@ -89,6 +99,8 @@ private:
 
     std::unique_ptr<VActionCollection> m_actionCollection;
     QString m_componentName;
+    QString m_componentDisplayName;
+    bool m_guiShown = true;
     // The file as setXMLFile was given it, and the path it was read from.
     QString m_requestedXmlFile;
     QString m_xmlFile;

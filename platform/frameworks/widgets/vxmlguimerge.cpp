@@ -169,7 +169,7 @@ Container merge(const QList<const VXmlGuiClient *> &clients)
     Container root;
     for (const VXmlGuiClient *client : clients) {
         const QDomElement element = client->domDocument().documentElement();
-        if (!element.isNull()) {
+        if (!element.isNull() && client->isGuiShown()) {
             mergeElement(root, element, client);
         }
     }

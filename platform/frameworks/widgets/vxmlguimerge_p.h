@@ -53,7 +53,8 @@ struct Container {
     std::vector<Entry> entries;
 };
 
-// Returns the containers described by `clients`' documents, merged in the given order.
+// Returns the containers described by the documents of those of `clients` whose GUI is shown,
+// merged in the given order.
 Container merge(const QList<const VXmlGuiClient *> &clients);
 
 } // namespace VXmlGuiInternal

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -22,6 +23,8 @@ const QString stateKey = QStringLiteral("State");
 const QString menuBarKey = QStringLiteral("MenuBar");
 const QString widthKey = QStringLiteral("Width");
 const QString heightKey = QStringLiteral("Height");
+const QString xKey = QStringLiteral("X");
+const QString yKey = QStringLiteral("Y");
 const QString toolButtonStyleKey = QStringLiteral("ToolButtonStyle");
 const QString iconSizeKey = QStringLiteral("IconSize");
 
@@ -172,6 +175,14 @@ void VXmlGuiWindow::applyMainWindowSettings(const VConfigGroup &group)
     if (width > 0 && height > 0) {
         resize(width, height);
     }
+    // A place on no screen any more (a screen that went, another arrangement) is left to the
+    // window system; so is any place where it decides itself (Wayland ignores it).
+    if (group.hasKey(xKey) && group.hasKey(yKey)) {
+        const QPoint position(group.readEntry(xKey, 0), group.readEntry(yKey, 0));
+        if (QGuiApplication::screenAt(position)) {
+            move(position);
+        }
+    }
     if (group.hasKey(menuBarKey)) {
         menuBar()->setVisible(group.readEntry(menuBarKey, QString()) != u"Disabled");
     }
@@ -267,6 +278,14 @@ void VXmlGuiWindow::resizeEvent(QResizeEvent *event)
     }
 }
 
+void VXmlGuiWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_autoSaveGroup) {
+        m_autoSaveTimer->start();
+    }
+}
+
 void VXmlGuiWindow::saveAutoSaveSettings()
 {
     m_autoSaveTimer->stop();
@@ -277,6 +296,8 @@ void VXmlGuiWindow::saveAutoSaveSettings()
     if (m_autoSaveWindowSize) {
         m_autoSaveGroup->writeEntry(widthKey, width());
         m_autoSaveGroup->writeEntry(heightKey, height());
+        m_autoSaveGroup->writeEntry(xKey, x());
+        m_autoSaveGroup->writeEntry(yKey, y());
     }
     m_autoSaveGroup->config()->sync();
 }

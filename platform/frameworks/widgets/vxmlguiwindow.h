@@ -20,7 +20,7 @@ class VXmlGuiFactory;
 //
 // Window settings live in a configuration group: the state of the toolbars (visibility, area,
 // position, icon size, button style), whether the menu bar is shown and, for automatic saving,
-// the window size.
+// the window's size and place on the screen.
 class VXmlGuiWindow : public QMainWindow, public VXmlGuiClient
 {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
 
     // From now on the window settings are saved into `group` (of the application's default
     // configuration for the name) whenever the window closes and shortly after its size or a
-    // toolbar changes, together with the window size when `saveWindowSize` is true. The file
+    // toolbar changes, together with the window's size and place when `saveWindowSize` is true. The file
     // is written each time. Nothing is applied here: call applyMainWindowSettings for that.
     void setAutoSaveSettings(const QString &groupName = QStringLiteral("MainWindow"), bool saveWindowSize = true);
     void setAutoSaveSettings(const VConfigGroup &group, bool saveWindowSize = true);
@@ -73,6 +73,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void saveAutoSaveSettings();

@@ -198,6 +198,7 @@ private Q_SLOTS:
     void cleanup();
     void offersTheToolBarsOfClientsWithFiles();
     void showsActionsAndSeparators();
+    void componentIsListedOnceByItsName();
     void editsAndSaves_data();
     void editsAndSaves();
     void savedToolBarSurvivesARestart();
@@ -234,7 +235,8 @@ void TestVEditToolBar::offersTheToolBarsOfClientsWithFiles()
         items.append(fixture.combo()->itemText(index));
     }
     // Two clients fill the main toolbar, so it says whose part is which.
-    QCOMPARE(items, (QStringList{u"Main Toolbar <editor>"_s, u"Extra"_s, u"mainToolBar <part>"_s}));
+    // The part's description adds to the window's main toolbar and borrows its title.
+    QCOMPARE(items, (QStringList{u"Main Toolbar <editor>"_s, u"Extra"_s, u"Main Toolbar <part>"_s}));
 
     fixture.editor->setDefaultToolBar(u"extraToolBar"_s);
     QCOMPARE(fixture.combo()->currentText(), u"Extra"_s);
@@ -252,6 +254,47 @@ void TestVEditToolBar::showsActionsAndSeparators()
         QVERIFY2(!fixture.button(name)->isEnabled(), name);
     }
     QVERIFY(!fixture.dialogButton(QDialogButtonBox::Apply)->isEnabled());
+}
+
+void TestVEditToolBar::componentIsListedOnceByItsName()
+{
+    // A plugin and its part, two clients of one component, both add to the main toolbar; a
+    // third client of another component is not shown now.
+    const Fixture fixture(m_shipped);
+    writeFile(m_shipped + u"/pluginui.rc"_s, u"<gui name=\"plugin\" version=\"1\"><ToolBar name='mainToolBar'><Action name='refresh'/></ToolBar></gui>"_s);
+    FileClient plugin(u"part"_s, m_shipped + u"/pluginui.rc"_s, {u"refresh"_s, u"other"_s});
+    FileClient hidden(u"hidden"_s, m_shipped + u"/pluginui.rc"_s, {u"refresh"_s});
+    hidden.setGuiShown(false);
+    fixture.factory->addClient(&plugin);
+    fixture.factory->addClient(&hidden);
+    for (FileClient *client : {fixture.part.get(), &plugin}) {
+        client->setComponentDisplayName(u"Notes"_s);
+    }
+    VEditToolBar editor(fixture.factory.get());
+
+    auto *combo = editor.findChild<QComboBox *>(u"toolBarCombo"_s);
+    QStringList items;
+    for (int index = 0; index < combo->count(); ++index) {
+        items.append(combo->itemText(index));
+    }
+    QCOMPARE(items, (QStringList{u"Main Toolbar <editor>"_s, u"Extra"_s, u"Main Toolbar <Notes>"_s}));
+
+    combo->setCurrentIndex(2);
+    auto *current = editor.findChild<QListWidget *>(u"currentList"_s);
+    auto *available = editor.findChild<QListWidget *>(u"availableList"_s);
+    QCOMPARE(texts(current), (QStringList{u"Sync"_s, u"Refresh"_s}));
+    QCOMPARE(texts(available), (QStringList{separator, u"Other"_s}));
+    // Entries of different clients do not trade places.
+    current->setCurrentRow(0);
+    QVERIFY(!editor.findChild<QToolButton *>(u"downButton"_s)->isEnabled());
+
+    // An action goes to the description of the client it belongs to.
+    available->setCurrentRow(1);
+    editor.findChild<QToolButton *>(u"insertButton"_s)->click();
+    QCOMPARE(texts(current), (QStringList{u"Sync"_s, u"Refresh"_s, u"Other"_s}));
+    editor.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+    QCOMPARE(savedToolBar(plugin.localXMLFile(), u"mainToolBar"_s), u"refresh other"_s);
+    QVERIFY(!QFile::exists(fixture.part->localXMLFile()));
 }
 
 void TestVEditToolBar::editsAndSaves_data()

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void mergesAndUnmerges();
     void removingMiddleClientKeepsOthers();
     void mergedToolBarComesAndGoes();
+    void hiddenClientKeepsOnlyItsActions();
     void actionLists_data();
     void actionLists();
     void childClientsFollowTheirParent();
@@ -258,6 +259,29 @@ void TestVXmlGuiFactory::mergedToolBarComesAndGoes()
     QCOMPARE(describe(mainToolBar), u"a b"_s);
     QVERIFY(!fixture.window->findChildren<VToolBar *>().contains(partToolBar.data()));
     QTRY_VERIFY(partToolBar.isNull());
+}
+
+void TestVXmlGuiFactory::hiddenClientKeepsOnlyItsActions()
+{
+    Fixture fixture(gui(u"<MenuBar><Menu name='file'><Action name='a'/><Merge/></Menu></MenuBar>"
+                        "<ToolBar name='mainToolBar'><Action name='b'/><Merge/></ToolBar>"_s));
+    VToolBar *mainToolBar = fixture.factory->toolBars().constFirst();
+    TestClient plugin(gui(u"<MenuBar><Menu name='file'><Action name='p1'/></Menu></MenuBar>"
+                          "<ToolBar name='mainToolBar'><Action name='p2'/></ToolBar>"_s),
+                      partActions);
+    fixture.factory->addClient(&plugin);
+    QCOMPARE(describe(mainToolBar), u"b p2"_s);
+
+    plugin.setGuiShown(false);
+
+    QCOMPARE(describe(mainToolBar), u"b"_s);
+    QVERIFY(!fixture.menuBar().contains(u"p1"_s));
+    // Its shortcuts still reach the window.
+    QVERIFY(fixture.window->actions().contains(plugin.actionCollection()->action(u"p2"_s)));
+
+    plugin.setGuiShown(true);
+    QCOMPARE(describe(mainToolBar), u"b p2"_s);
+    QVERIFY(fixture.menuBar().contains(u"p1"_s));
 }
 
 void TestVXmlGuiFactory::actionLists_data()

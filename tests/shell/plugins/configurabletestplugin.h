@@ -25,10 +25,16 @@ class ConfigurableTestPlugin : public VelmoraInterface::Plugin
 {
     Q_OBJECT
 public:
-    ConfigurableTestPlugin(VelmoraInterface::Core *core, int weight, const QString &newActionText)
+    // A plugin with `toolbarActionText` puts the action "action_sync" of that text in the main
+    // toolbar through its own GUI description, whichever part is shown.
+    ConfigurableTestPlugin(VelmoraInterface::Core *core, int weight, const QString &newActionText, const QString &toolbarActionText)
         : VelmoraInterface::Plugin(core)
         , m_weight(weight)
     {
+        if (!toolbarActionText.isEmpty()) {
+            actionCollection()->addAction(QStringLiteral("action_sync"), new QAction(toolbarActionText, this));
+            setXML(QStringLiteral("<gui name='sync'><ToolBar name='mainToolBar'><Action name='action_sync'/></ToolBar></gui>"));
+        }
         if (!newActionText.isEmpty()) {
             auto *action = new QAction(newActionText, this);
             action->setObjectName(newActionText.toLower().replace(u' ', u'_'));
