@@ -53,6 +53,9 @@ private Q_SLOTS:
         QTemporaryDir traceFolder;
         QVERIFY(traceFolder.isValid());
         const QString trace = traceFolder.filePath(QStringLiteral("trace"));
+        // LeakSanitizer cannot look at a traced process (in a build with the sanitizers); the
+        // other tests look for the leaks of these commands.
+        harness.setEnvironment(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         harness.setLauncher({QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"), QStringLiteral("trace=fsync,fdatasync"),
                              QStringLiteral("-o"), trace});
         const ClientRun run = harness.run(arguments, input);
