@@ -388,9 +388,9 @@ QString licenceName(VAboutData::License licence)
 
 void MainWindow::slotAboutVelmora()
 {
-    const VAboutData data = VAboutData::applicationData();
-    AboutDialog::About about{data.displayName(), data.version(), data.shortDescription(), licenceName(data.license()), data.homepage(), {}, {}};
-    for (const VAboutData::Person &author : data.authors()) {
+    const VAboutData application = VAboutData::applicationData();
+    AboutDialog::About about{application.displayName(), application.version(), application.shortDescription(), licenceName(application.license()), application.homepage(), {}, {}};
+    for (const VAboutData::Person &author : application.authors()) {
         about.authors.append({author.name, author.emailAddress});
     }
     about.components.append({u"Qt"_s, QString::fromLatin1(qVersion())});
@@ -431,9 +431,9 @@ void MainWindow::slotAboutPlugin()
 
 void MainWindow::slotReportBug()
 {
-    const VAboutData data = VAboutData::applicationData();
+    const VAboutData application = VAboutData::applicationData();
     // Distributors point the reports at their own tracker.
-    QString address = Prefs::self()->config()->group(u"Help"_s).readEntry(u"BugAddress"_s, data.bugAddress());
+    QString address = Prefs::self()->config()->group(u"Help"_s).readEntry(u"BugAddress"_s, application.bugAddress());
     if (address.isEmpty()) {
         address = bugTracker;
     }
@@ -441,7 +441,7 @@ void MainWindow::slotReportBug()
     for (const VelmoraInterface::Plugin *plugin : pluginList()) {
         components.append(plugin->title());
     }
-    const QString details = i18nc("@info bug report: %1 program, %2 version", "%1 %2", data.displayName(), data.version()) + u'\n'
+    const QString details = i18nc("@info bug report: %1 program, %2 version", "%1 %2", application.displayName(), application.version()) + u'\n'
         + i18nc("@info bug report", "Components: %1", components.join(u", "_s)) + u'\n' + u"Qt %1"_s.arg(QString::fromLatin1(qVersion()))
         + u'\n' + QSysInfo::prettyProductName();
     auto *dialog = new BugReportDialog(address, details, this);
