@@ -30,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const std::optional<Corvane::Item> item = document.item(found, position);
             FuzzSupport::require(item.has_value(), "each listed item can be read");
             FuzzSupport::require(item->remoteId() == items.at(position).remoteId(), "an item read alone is the one listed");
+            for (const Corvane::Tag &tag : item->tags()) {
+                FuzzSupport::require(tag.id() > 0 && !tag.name().isEmpty(), "each tag of an item has an ID and a name");
+            }
         }
         FuzzSupport::require(!document.item(found, items.size()), "no item after the last");
     }

@@ -6,6 +6,7 @@
 
 #include <collectionjobs.h>
 #include <itemjobs.h>
+#include <tagjobs.h>
 #include <vlocalizedstring.h>
 #include <xmldocument.h>
 
@@ -21,6 +22,8 @@ namespace {
 // file's collection it works for and, for a listing of children, the parent in the store.
 const char ridProperty[] = "rid";
 const char parentProperty[] = "parent";
+// The name of the tag a tag creation works for.
+const char tagNameProperty[] = "tagName";
 }
 
 ImportCommand::ImportCommand(QObject *parent)
@@ -191,8 +194,72 @@ void ImportCommand::processNextItemFromQueue()
         queue(&ImportCommand::processNextCollectionFromMap);
         return;
     }
-    auto *createJob = new Corvane::ItemCreateJob(*item, currentCollection, this);
+    pendingItem = *item;
+    processNextTagOfItem();
+}
+
+// Puts the pending item's tags in the store, one job at a time, then creates the item with
+// them.
+void ImportCommand::processNextTagOfItem()
+{
+    const Corvane::TagList fileTags = pendingItem.tags();
+    if (!fileTags.isEmpty() && !storeTags) {
+        auto *fetchJob = new Corvane::TagFetchJob(this);
+        connect(fetchJob, &VJob::result, this, &ImportCommand::onStoreTagsFetched);
+        return;
+    }
+    Corvane::TagList tags;
+    for (const Corvane::Tag &fileTag : fileTags) {
+        const auto stored = storeTags->constFind(fileTag.name());
+        if (stored == storeTags->cend()) {
+            auto *createJob = new Corvane::TagCreateWithIdJob(fileTag, this);
+            createJob->setProperty(tagNameProperty, fileTag.name());
+            connect(createJob, &VJob::result, this, &ImportCommand::onTagCreated);
+            return;
+        }
+        tags.append(*stored);
+    }
+    if (!fileTags.isEmpty()) {
+        pendingItem.setTags(tags);
+    }
+    auto *createJob = new Corvane::ItemCreateJob(pendingItem, currentCollection, this);
     connect(createJob, &VJob::result, this, &ImportCommand::onItemCreated);
+}
+
+void ImportCommand::onStoreTagsFetched(VJob *job)
+{
+    if (!jobSucceeded(job, i18nc("@info:shell", "Unable to fetch the tags, %1", job->errorString()))) {
+        return;
+    }
+    storeTags.emplace();
+    // By ascending ID: of two tags of one name, the first is the one an item gets.
+    const Corvane::TagList tags = static_cast<Corvane::TagFetchJob *>(job)->tags();
+    for (const Corvane::Tag &tag : tags) {
+        storeTags->insert(tag.name(), tag);
+    }
+    queue(&ImportCommand::processNextTagOfItem);
+}
+
+void ImportCommand::onTagCreated(VJob *job)
+{
+    if (!jobSucceeded(job, i18nc("@info:shell", "Unable to create a tag, %1", job->errorString()))) {
+        return;
+    }
+    Corvane::Tag created;
+    if (auto *withId = qobject_cast<Corvane::TagCreateWithIdJob *>(job)) {
+        created = withId->tag();
+        if (!created.isValid()) {
+            // The store has handed out the tag's old ID already: it gets the next one.
+            auto *createJob = new Corvane::TagCreateJob(Corvane::Tag(withId->property(tagNameProperty).toString()), this);
+            connect(createJob, &VJob::result, this, &ImportCommand::onTagCreated);
+            return;
+        }
+    } else {
+        created = static_cast<Corvane::TagCreateJob *>(job)->tag();
+    }
+    Reporter::progress(i18nc("@info:shell", "Created tag '%1' ID %2", created.name(), created.id()));
+    storeTags->insert(created.name(), created);
+    queue(&ImportCommand::processNextTagOfItem);
 }
 
 void ImportCommand::onItemCreated(VJob *job)

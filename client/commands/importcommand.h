@@ -3,11 +3,14 @@
 #include "abstractcommand.h"
 
 #include <collection.h>
+#include <item.h>
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Corvane {
 class XmlDocument;
@@ -16,8 +19,10 @@ class XmlDocument;
 // `import`: rebuilds the collection tree of an exchange file (as `export` writes it) under a
 // parent collection and creates the file's items in it. Collections come first, in the
 // file's order, each reused when its parent already has a child of that name; then the
-// items, collection by collection in the order of the collections' remote IDs. One storage
-// job runs at a time.
+// items, collection by collection in the order of the collections' remote IDs. An item's
+// tags are the store's tags of the same names; a tag the store lacks is created, under the ID
+// it had where it was exported when the store has not handed that ID out, so that a store
+// rebuilt from an export gets its tags back as they were. One storage job runs at a time.
 class ImportCommand : public AbstractCommand
 {
     Q_OBJECT
@@ -35,9 +40,12 @@ private Q_SLOTS:
     void onChildrenFetched(VJob *job);
     void onItemCreated(VJob *job);
     void onParentFetched(VJob *job);
+    void onStoreTagsFetched(VJob *job);
+    void onTagCreated(VJob *job);
     void processNextCollectionFromMap();
     void processNextCollection();
     void processNextItemFromQueue();
+    void processNextTagOfItem();
 
 protected:
     void defineOptions(QCommandLineParser &parser) override;
@@ -59,4 +67,10 @@ private:
     // the file's remote ID.
     QMap<QString, Corvane::Collection> collectionMap;
     std::unique_ptr<Corvane::XmlDocument> document;
+    // The item read from the file that waits for its tags to be in the store, with the tags
+    // as the file names them.
+    Corvane::Item pendingItem;
+    // The store's tags by name, fetched when the first item with tags comes, and each tag
+    // created since.
+    std::optional<QHash<QString, Corvane::Tag>> storeTags;
 };

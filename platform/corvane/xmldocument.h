@@ -43,8 +43,9 @@ public:
     // file has none.
     Collection collectionByRemoteId(const QString &remoteId) const;
     // Returns the items directly in `collection` (found by its remote ID) with MIME type,
-    // flags and remote ID, and with their payloads, read from the file now, when
-    // `includePayload` is set.
+    // flags, tags and remote ID, and with their payloads, read from the file now, when
+    // `includePayload` is set. The tags are as the exporting store had them: their IDs are
+    // that store's, and a caller matches them to its own store's tags by name.
     ItemList items(const Collection &collection, bool includePayload) const;
     // Returns the item at `position` of items(collection, ...) with its payload, read from
     // the file now, or nothing when the collection has no item there. A caller that takes

@@ -14,7 +14,9 @@
 //     <collection name="Mail" remote-id="r1">          nested as in the store
 //       <content-type name="message/rfc822"/>          any number
 //       <attribute type="COLOR">base64 value</attribute>  any number
-//       <item mime-type="message/rfc822" remote-id="m1">  the collection's own items
+//       <item mime-type="message/rfc822" remote-id="m1" tags="1:todo 7:Caf%C3%A9">
+//                                                       the collection's own items; tags
+//                                                       absent when the item has none
 //         <flag name="\SEEN"/>                          any number, sorted
 //         <payload>base64 bytes</payload>               absent when the item has none
 //       </item>
@@ -29,6 +31,12 @@
 // written as nesting rather than as references to parents, so that a file is whole by its
 // structure and remote IDs serve only as labels. A writer puts content types and attributes
 // before items and sub-collections; a reader accepts them in any order.
+//
+// An item's tags are one XML attribute: each tag as its ID in the exporting store, a colon
+// and its name percent-encoded as UTF-8, the tags by ascending ID and apart by spaces. Tags
+// are named by what a rebuilt store can match (the name) and where it can put them back (the
+// ID). They came after the first version of the format, and as an attribute, not elements,
+// a reader from before them reads the file still, without the tags.
 //
 // A reader checks the whole file but keeps of each payload only where it lies, and reads it
 // again from there when it is asked for: a file of any size is read in the memory its largest
@@ -51,6 +59,7 @@ const QString name = QStringLiteral("name");
 const QString remoteId = QStringLiteral("remote-id");
 const QString mimeType = QStringLiteral("mime-type");
 const QString type = QStringLiteral("type");
+const QString tags = QStringLiteral("tags");
 }
 
 const QString currentVersion = QStringLiteral("1");
@@ -63,6 +72,67 @@ std::optional<QByteArray> decodedBase64(const QByteArray &text)
         return std::nullopt;
     }
     return decoded.decoded;
+}
+
+// Returns the `tags` attribute's value for `tags`: see the format above.
+QString tagsText(TagList tags)
+{
+    std::sort(tags.begin(), tags.end(), [](const Tag &first, const Tag &second) {
+        return first.id() < second.id();
+    });
+    QStringList entries;
+    for (const Tag &tag : std::as_const(tags)) {
+        entries.append(QString::number(tag.id()) + u':' + QString::fromLatin1(tag.name().toUtf8().toPercentEncoding()));
+    }
+    return entries.join(u' ');
+}
+
+// Whether `text` is made only of what percent-encoding leaves as it is and of escapes.
+bool isPercentEncoded(QStringView text)
+{
+    const auto isHexDigit = [](char16_t unit) {
+        return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'f') || (unit >= u'A' && unit <= u'F');
+    };
+    const auto isUnreserved = [](char16_t unit) {
+        return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || unit == u'-'
+            || unit == u'.' || unit == u'_' || unit == u'~';
+    };
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text[index].unicode();
+        if (unit == u'%') {
+            if (index + 2 >= text.size() || !isHexDigit(text[index + 1].unicode()) || !isHexDigit(text[index + 2].unicode())) {
+                return false;
+            }
+            index += 2;
+        } else if (!isUnreserved(unit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Returns the tags of a `tags` attribute's value, or nothing when it is not one (a tag
+// without a name is none).
+std::optional<TagList> tagsOf(QStringView text)
+{
+    TagList tags;
+    for (const QStringView entry : text.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype colon = entry.indexOf(u':');
+        bool isNumber = false;
+        const Tag::Id id = colon > 0 ? entry.first(colon).toLongLong(&isNumber) : 0;
+        const QStringView encodedName = entry.sliced(colon + 1);
+        if (!isNumber || id <= 0 || !isPercentEncoded(encodedName)) {
+            return std::nullopt;
+        }
+        const QByteArray name = QByteArray::fromPercentEncoding(encodedName.toLatin1());
+        if (name.isEmpty() || !name.isValidUtf8()) {
+            return std::nullopt;
+        }
+        Tag tag(id);
+        tag.setName(QString::fromUtf8(name));
+        tags.append(tag);
+    }
+    return tags;
 }
 
 // Whether XML 1.0 can carry `text`: it has no place for control characters but tab, line
@@ -236,6 +306,9 @@ void XmlFormatWriter::writeItem(const Item &item)
     m_writer.writeStartElement(Names::item);
     writeAttribute(Names::mimeType, item.mimeType());
     writeAttribute(Names::remoteId, item.remoteId());
+    if (!item.tags().isEmpty()) {
+        m_writer.writeAttribute(Names::tags, tagsText(item.tags()));
+    }
     // Flags are a set; sorted, the same item always gives the same file.
     const Item::Flags flagSet = item.flags();
     QList<Item::Flag> flags(flagSet.cbegin(), flagSet.cend());
@@ -443,6 +516,17 @@ void XmlFormatReader::readItem(const QString &collectionRemoteId)
     XmlItem entry;
     entry.mimeType = *m_mimeTypes.insert(attributes.value(Names::mimeType).toString());
     entry.remoteId = attributes.value(Names::remoteId).toString();
+    const QStringView tagsText = attributes.value(Names::tags);
+    if (!tagsText.isEmpty()) {
+        const auto known = m_tagLists.constFind(tagsText.toString());
+        if (known != m_tagLists.cend()) {
+            entry.tags = *known;
+        } else if (const std::optional<TagList> tags = tagsOf(tagsText)) {
+            entry.tags = *m_tagLists.insert(tagsText.toString(), *tags);
+        } else {
+            m_reader.raiseError(i18n("The tags of item '%1' cannot be read: \"%2\"", entry.remoteId, tagsText.toString()));
+        }
+    }
     QList<QByteArray> flags;
     while (m_reader.readNextStartElement()) {
         if (m_reader.name() == Names::flag) {
@@ -513,6 +597,9 @@ Item XmlItem::toItem() const
     Item item(mimeType);
     item.setRemoteId(remoteId);
     item.setFlags(flags);
+    if (!tags.isEmpty()) {
+        item.setTags(tags);
+    }
     return item;
 }
 

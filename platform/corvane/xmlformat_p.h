@@ -63,11 +63,13 @@ struct PayloadLocation {
 
 // An item as an exchange file describes it, kept small, as a file may hold millions: its
 // payload stays in the file until it is asked for, and items of one MIME type or with equal
-// flags share them.
+// flags or tags share them.
 struct XmlItem {
     QString mimeType;
     QString remoteId;
     Item::Flags flags;
+    // As the exporting store had them: IDs there, and names.
+    TagList tags;
     // Where its payload lies, when it has one.
     std::optional<PayloadLocation> payload;
 
@@ -137,6 +139,7 @@ private:
     // The texts and sets that items share, each kept once.
     QSet<QString> m_mimeTypes;
     QHash<QList<QByteArray>, Item::Flags> m_flagSets;
+    QHash<QString, TagList> m_tagLists;
 };
 
 // Reads the payload at `location` from `device`, the exchange file it was found in. Returns

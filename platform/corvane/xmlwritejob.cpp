@@ -108,6 +108,7 @@ void XmlWriteJobPrivate::write(Internal::Session &session)
     writer.writeStartDocument();
     ItemFetchScope scope;
     scope.fetchFullPayload();
+    scope.setFetchTags(true);
     Internal::ItemStore items(session);
     int openCollections = 0;
     for (const PendingCollection &next : documentOrder(*top, descendants)) {

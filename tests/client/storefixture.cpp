@@ -177,6 +177,7 @@ Corvane::ItemList StoreFixture::itemsIn(const Corvane::Collection &collection)
 {
     auto *job = new Corvane::ItemFetchJob(collection);
     job->fetchScope().fetchFullPayload();
+    job->fetchScope().setFetchTags(true);
     if (!succeeded(job, "listing items")) {
         return {};
     }

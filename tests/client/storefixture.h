@@ -47,7 +47,7 @@ void addAgent(const QString &identifier, const QString &name, bool online, const
 
 // Returns the direct sub-collections of `parent` (hidden ones included), by ID.
 Corvane::CollectionList subCollections(const Corvane::Collection &parent);
-// Returns the items directly in `collection` with their payloads, by ID.
+// Returns the items directly in `collection` with their payloads and tags, by ID.
 Corvane::ItemList itemsIn(const Corvane::Collection &collection);
 
 // Returns the collection `id` with its attributes, or an invalid collection after failing the

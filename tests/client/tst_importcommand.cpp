@@ -2,8 +2,8 @@
 // back with the same names, nesting, MIME types, flags and payload bytes (a dump of both
 // trees is compared file by file); a second import reuses every collection and adds every
 // item again; collections come in the file's order and items in the order of their
-// collections' remote IDs; a dry run reports without changing anything; broken files and
-// bad arguments are refused before anything is changed.
+// collections' remote IDs; items get their tags by name; a dry run reports without changing
+// anything; broken files and bad arguments are refused before anything is changed.
 
 #include "builtpath.h"
 #include "clientharness.h"
@@ -11,6 +11,7 @@
 #include "storefixture.h"
 
 #include <collectionjobs.h>
+#include <tagjobs.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void importingTwice();
     void itemsInRemoteIdOrder();
     void dryRun();
+    void tagsByName();
     void refused_data();
     void refused();
     void collectionThatCannotBeCreated_data();
@@ -303,6 +305,54 @@ void ImportCommandTest::dryRun()
                             "** Creating collection 'Mid'\n"
                             "** Processing items for 'Zeta'\n"));
     QCOMPARE(StoreSnapshot::take().lines(), before.lines());
+}
+
+// An item gets the store's tag of each name the file gives it. A tag the store lacks is
+// created under the ID the file gives, unless the store has handed that ID out already.
+void ImportCommandTest::tagsByName()
+{
+    // The tag sequence stands at 4: "work" is 1, and 2 and 3 are gone.
+    for (const char *name : {"work", "gone", "gone too"}) {
+        auto *job = new Corvane::TagCreateJob(Corvane::Tag(QLatin1String(name)));
+        QVERIFY2(job->exec(), qPrintable(job->errorString()));
+        if (job->tag().id() > 1) {
+            auto *deleteJob = new Corvane::TagDeleteJob(job->tag());
+            QVERIFY2(deleteJob->exec(), qPrintable(deleteJob->errorString()));
+        }
+    }
+    const Corvane::Collection target = StoreFixture::createCollection(QStringLiteral("Target"));
+    const QString fileName = m_files->filePath(QStringLiteral("tagged.xml"));
+    writeFile(fileName, R"(<?xml version="1.0" encoding="UTF-8"?>
+<corvane-exchange version="1">
+  <collection name="Tagged" remote-id="t">
+    <item mime-type="text/plain" remote-id="i1" tags="9:work"><payload>MQ==</payload></item>
+    <item mime-type="text/plain" remote-id="i2" tags="2:at%20home 20:later"><payload>Mg==</payload></item>
+    <item mime-type="text/plain" remote-id="i3" tags="20:later 21:work"><payload>Mw==</payload></item>
+    <item mime-type="text/plain" remote-id="i4"><payload>NA==</payload></item>
+  </collection>
+</corvane-exchange>
+)");
+
+    const ClientRun run = m_harness->run({QStringLiteral("import"), QStringLiteral("/Target"), fileName});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(withoutCreatedItems(run.errText()),
+             QStringList({QStringLiteral("** Processing collection 'Tagged'"),
+                          QStringLiteral("** Creating collection 'Tagged'"),
+                          QStringLiteral("** Processing items for 'Tagged'"),
+                          QStringLiteral("** Created tag 'at home' ID 4"),
+                          QStringLiteral("** Created tag 'later' ID 20")}));
+    QCOMPARE(createdItems(run.errText()), 4);
+    QCOMPARE(StoreFixture::storedTags(), QStringList({QStringLiteral("1 work"), QStringLiteral("4 at home"), QStringLiteral("20 later")}));
+    QStringList tagged;
+    for (const Corvane::Item &item : StoreFixture::itemsIn(collectionAt(QStringLiteral("/Target/Tagged")))) {
+        QStringList tags;
+        for (const Corvane::Tag &tag : item.tags()) {
+            tags.append(QString::number(tag.id()));
+        }
+        tags.sort();
+        tagged.append(QString::fromUtf8(item.payloadData()) + QLatin1Char(':') + tags.join(QLatin1Char(',')));
+    }
+    QCOMPARE(tagged, QStringList({QStringLiteral("1:1"), QStringLiteral("2:20,4"), QStringLiteral("3:1,20"), QStringLiteral("4:")}));
 }
 
 void ImportCommandTest::refused_data()

@@ -366,6 +366,10 @@ void RebuiltStoreTest::rebuild()
     mails.sort();
     originalMails.sort();
     QCOMPARE(mails, originalMails);
+    // The file carries the mails' tags: the import puts each back under the ID it had, which
+    // the new store has not handed out yet.
+    QCOMPARE(storedTags(), QStringList({QStringLiteral("1 important"), QStringLiteral("3 todo")}));
+    QCOMPARE(taggedMails(collectionIds(rebuilt)), taggedMailsBefore);
 }
 
 void RebuiltStoreTest::checkFolders()
@@ -522,14 +526,11 @@ void RebuiltStoreTest::restoreTags()
     QCOMPARE(run.errText(),
              fill(QStringLiteral("** Reading saved tags from '{data}/corvaneclient/savedtags.dat'\n"
                                  "corvaneclient (info): Read 2 saved tags\n"
-                                 "corvaneclient (success): Added tag 'important' ID 1\n"
-                                 "corvaneclient (success): Added tag 'todo' ID 3\n"
+                                 "corvaneclient (info): Tag 'important' ID 1 is restored already\n"
+                                 "corvaneclient (info): Tag 'todo' ID 3 is restored already\n"
                                  "** Tags restored\n")));
     QCOMPARE(run.status, 0);
     QCOMPARE(storedTags(), QStringList({QStringLiteral("1 important"), QStringLiteral("3 todo")}));
-    // The exchange file does not carry the items' tags, so the rebuilt mails have lost theirs
-    // although the tags are back under their old IDs.
-    QEXPECT_FAIL("", "the exchange format does not carry the tags of items", Continue);
     QCOMPARE(taggedMails(collectionIds(StoreSnapshot::take())), taggedMailsBefore);
 }
 

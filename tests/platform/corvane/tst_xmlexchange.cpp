@@ -1,6 +1,7 @@
 #include "builtpath.h"
 #include "storetestsupport.h"
 
+#include <tagjobs.h>
 #include <xmldocument.h>
 #include <xmlwritejob.h>
 
@@ -58,15 +59,29 @@ struct ItemFields {
     QList<QByteArray> flags;
     bool hasPayload = false;
     QByteArray payload;
+    // "<ID> <name>" each, by ID.
+    QStringList tags;
 
     bool operator==(const ItemFields &) const = default;
 };
+
+QStringList fieldsOf(const TagList &tags)
+{
+    QStringList result;
+    for (const Tag &tag : tags) {
+        result.append(QString::number(tag.id()) + u' ' + tag.name());
+    }
+    std::sort(result.begin(), result.end(), [](const QString &first, const QString &second) {
+        return first.section(u' ', 0, 0).toLongLong() < second.section(u' ', 0, 0).toLongLong();
+    });
+    return result;
+}
 
 ItemFields fieldsOf(const Item &item)
 {
     QList<QByteArray> flags(item.flags().cbegin(), item.flags().cend());
     std::sort(flags.begin(), flags.end());
-    return ItemFields{item.mimeType(), item.remoteId(), flags, item.hasPayload(), item.payloadData()};
+    return ItemFields{item.mimeType(), item.remoteId(), flags, item.hasPayload(), item.payloadData(), fieldsOf(item.tags())};
 }
 
 QList<ItemFields> fieldsOf(const ItemList &items)
@@ -113,7 +128,7 @@ QStringList entriesOf(const QString &folder)
 }
 
 // A small tree with one of everything the format carries: two content types, an attribute
-// with bytes that are not text, items with and without payload and flags, names with XML
+// with bytes that are not text, items with and without payload, flags and tags, names with XML
 // markup and non-ASCII letters, and three levels of nesting.
 const QByteArray handWrittenFile = R"(<?xml version="1.0" encoding="UTF-8"?>
 <corvane-exchange version="1">
@@ -121,7 +136,7 @@ const QByteArray handWrittenFile = R"(<?xml version="1.0" encoding="UTF-8"?>
     <content-type name="inode/directory"/>
     <content-type name="message/rfc822"/>
     <attribute type="COLOR">AP+A</attribute>
-    <item mime-type="message/rfc822" remote-id="m1">
+    <item mime-type="message/rfc822" remote-id="m1" tags="2:todo 5:Caf%C3%A9%20%26%20more%3A%0A">
       <flag name="\SEEN"/>
       <flag name="$IMPORTANT"/>
       <payload>SGVsbG8=</payload>
@@ -165,11 +180,12 @@ char *toString(const ItemFields &fields)
     for (const QByteArray &flag : fields.flags) {
         flags.append(QString::fromLatin1(flag.toHex()));
     }
-    return qstrdup(u"{MIME type %1, remote ID %2, flags %3, payload %4}"_s
+    return qstrdup(u"{MIME type %1, remote ID %2, flags %3, payload %4, tags %5}"_s
                        .arg(fields.mimeType,
                             fields.remoteId,
                             flags.join(u','),
-                            fields.hasPayload ? QString::fromLatin1(fields.payload.left(64).toHex()) : u"none"_s)
+                            fields.hasPayload ? QString::fromLatin1(fields.payload.left(64).toHex()) : u"none"_s,
+                            fields.tags.join(u','))
                        .toUtf8()
                        .constData());
 }
@@ -205,6 +221,7 @@ private Q_SLOTS:
     void roundTripsPayloads();
     void roundTripsTexts_data();
     void roundTripsTexts();
+    void roundTripsTags();
     void roundTripsTheTree();
     void exportsALeafCollection();
     void failsForAnUnknownCollection();
@@ -305,9 +322,9 @@ void XmlExchangeTest::givesItemsWithOrWithoutPayload_data()
     QTest::addColumn<bool>("includePayload");
     QTest::addColumn<QList<ItemFields>>("expected");
 
-    const ItemFields seen{u"message/rfc822"_s, u"m1"_s, {"$IMPORTANT", "\\SEEN"}, true, "Hello"};
-    const ItemFields plain{u"text/plain"_s, u"m2"_s, {}, false, {}};
-    const ItemFields empty{u"text/plain"_s, u"leer"_s, {}, true, {}};
+    const ItemFields seen{u"message/rfc822"_s, u"m1"_s, {"$IMPORTANT", "\\SEEN"}, true, "Hello", {u"2 todo"_s, u"5 Café & more:\n"_s}};
+    const ItemFields plain{u"text/plain"_s, u"m2"_s, {}, false, {}, {}};
+    const ItemFields empty{u"text/plain"_s, u"leer"_s, {}, true, {}, {}};
     const auto withoutPayload = [](ItemFields fields) {
         fields.hasPayload = false;
         fields.payload.clear();
@@ -365,6 +382,16 @@ void XmlExchangeTest::refusesMalformedFiles_data()
     QTest::newRow("flag without name") << header + "<collection>\n<item>\n<flag/>\n" << u"line 5, column 8"_s
                                        << u"<flag> lacks its attribute \"name\""_s;
     // Two collections with one remote ID could not be told apart by a reader.
+    const QByteArray item = header + "<collection remote-id=\"c\">\n<item remote-id=\"i\" tags=\"";
+    const QString unreadableTags = u"The tags of item 'i' cannot be read"_s;
+    QTest::newRow("tag without a name") << item + "7\"/>\n" << u"line 4, column 31"_s << unreadableTags;
+    QTest::newRow("tag with an empty name") << item + "7:\"/>\n" << u"line 4, column 32"_s << unreadableTags;
+    QTest::newRow("tag ID not a number") << item + "x:a\"/>\n" << u"line 4, column 33"_s << unreadableTags;
+    QTest::newRow("tag ID zero") << item + "0:a\"/>\n" << u"line 4, column 33"_s << unreadableTags;
+    QTest::newRow("tag ID beyond 64 bits") << item + "99999999999999999999:a\"/>\n" << u"line 4, column 52"_s << unreadableTags;
+    QTest::newRow("tag name not percent-encoded") << item + "1:a b:c\"/>\n" << u"line 4, column 37"_s << unreadableTags;
+    QTest::newRow("tag name with a broken escape") << item + "1:a%4\"/>\n" << u"line 4, column 35"_s << unreadableTags;
+    QTest::newRow("tag name not UTF-8") << item + "1:%FF\"/>\n" << u"line 4, column 35"_s << unreadableTags;
     QTest::newRow("remote ID twice") << header + "<collection remote-id=\"x\"/>\n<collection remote-id=\"x\"/>\n"
                                      << u"line 4, column 28"_s << u"A second collection has the remote ID 'x'"_s;
     QTest::newRow("unknown element") << header + "<collection>\n<folder/>\n" << u"line 4, column 10"_s
@@ -640,8 +667,44 @@ void XmlExchangeTest::roundTripsTexts()
     const Collection read = document.collectionByRemoteId(u"collection "_s + remoteId);
     const CollectionFields expected{name, u"collection "_s + remoteId, collection.contentMimeTypes(), {{attributeType, attributeValue}}, top.remoteId()};
     QCOMPARE(fieldsOf(read), expected);
-    const ItemFields expectedItem{mimeType, u"item "_s + remoteId, fieldsOf(item).flags, true, "payload"};
+    const ItemFields expectedItem{mimeType, u"item "_s + remoteId, fieldsOf(item).flags, true, "payload", {}};
     QCOMPARE(fieldsOf(document.items(read, true)), QList<ItemFields>{expectedItem});
+}
+
+// Names of any characters come back, each tag with the ID it has in the store, and an item
+// without tags has none.
+void XmlExchangeTest::roundTripsTags()
+{
+    const QStringList names{u"plain"_s,
+                            u"two words"_s,
+                            u"colon:and%percent"_s,
+                            u"Grüße 日本 😀"_s,
+                            u"<markup attr=\"x\"> & 'quotes'"_s,
+                            u"line\nbreak\ttab\r\x01control"_s};
+    TagList tags;
+    for (const QString &name : names) {
+        auto job = new TagCreateJob(Tag(name));
+        QVERIFY2(job->exec(), qPrintable(job->errorString()));
+        tags.append(job->tag());
+    }
+    const Collection top = makeCollection(u"top"_s);
+    QVERIFY(top.isValid());
+    Item tagged(u"text/plain"_s);
+    tagged.setPayloadFromData("tagged");
+    // Given out of order: the file keeps them by ID.
+    tagged.setTags(TagList(tags.crbegin(), tags.crend()));
+    auto createJob = new ItemCreateJob(tagged, top);
+    QVERIFY2(createJob->exec(), qPrintable(createJob->errorString()));
+    QVERIFY(makeItem(top, "untagged").isValid());
+
+    const QString fileName = newFileName();
+    QCOMPARE(exportCollection(top, fileName), QString());
+    const XmlDocument document(fileName);
+    QVERIFY2(document.isValid(), qPrintable(document.lastError()));
+    const ItemList items = document.items(document.collections().constFirst(), false);
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(fieldsOf(items.at(0).tags()), fieldsOf(tags));
+    QCOMPARE(fieldsOf(items.at(1).tags()), QStringList());
 }
 
 void XmlExchangeTest::roundTripsTheTree()
