@@ -368,6 +368,7 @@ private Q_SLOTS:
     void newVersionCheckSaysWhatItKnows();
     void selectingTheCurrentPluginLeavesTheIntroduction_data();
     void selectingTheCurrentPluginLeavesTheIntroduction();
+    void sidePaneHighlightsOneEntryAfterAViewModeChange();
     void sidePaneTakesTheKeyboard();
     void webLinksOpenInTheDesktopsApplication_data();
     void webLinksOpenInTheDesktopsApplication();
@@ -1577,6 +1578,48 @@ void TestMainWindow::selectingTheCurrentPluginLeavesTheIntroduction()
 
     QCOMPARE(frontView(*m_window), betaId + u"_view"_s);
     QCOMPARE(m_window->windowTitle(), u"Beta - Velmora"_s);
+}
+
+// The side pane's right-click menu lays its entries out anew; afterwards the next plugin
+// selected is the only one drawn highlighted.
+void TestMainWindow::sidePaneHighlightsOneEntryAfterAViewModeChange()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->selectPlugin(betaId);
+    auto *navigator = m_window->findChild<Velmora::Navigator *>();
+    const auto highlighted = [navigator] {
+        const QImage drawn = navigator->viewport()->grab().toImage();
+        const QColor highlight = navigator->palette().color(QPalette::Active, QPalette::Highlight);
+        QStringList entries;
+        for (int row = 0; row < navigator->model()->rowCount(); ++row) {
+            const QModelIndex index = navigator->model()->index(row, 0);
+            const QRect rect = navigator->visualRect(index).intersected(drawn.rect());
+            int pixels = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    pixels += drawn.pixelColor(x, y) == highlight;
+                }
+            }
+            if (pixels > rect.width() * rect.height() / 4) {
+                entries.append(index.data(Qt::UserRole).toString());
+            }
+        }
+        return entries;
+    };
+    QTRY_COMPARE(highlighted(), QStringList{betaId});
+
+    const QPoint onAlpha = navigator->visualRect(navigator->model()->index(navigator->model()->rowCount() - 1, 0)).center();
+    QTest::mousePress(navigator->viewport(), Qt::RightButton, {}, onAlpha);
+    QTest::mouseRelease(navigator->viewport(), Qt::RightButton, {}, onAlpha);
+    navigator->actions().at(0)->trigger();
+    QTRY_COMPARE(highlighted(), QStringList{navigator->currentIndex().data(Qt::UserRole).toString()});
+
+    m_window->selectPlugin(alphaId);
+    QTRY_COMPARE(highlighted(), QStringList{alphaId});
+    m_window->selectPlugin(betaId);
+    QTRY_COMPARE(highlighted(), QStringList{betaId});
 }
 
 void TestMainWindow::handbookWithoutAHelpCentre_data()

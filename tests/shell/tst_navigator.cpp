@@ -33,6 +33,28 @@ QString currentIdentifier(const Navigator &navigator)
 {
     return navigator.currentIndex().data(Qt::UserRole).toString();
 }
+
+// The identifiers of the entries drawn in the selection's colour, as the user sees them.
+QStringList drawnHighlighted(Navigator &navigator)
+{
+    const QImage drawn = navigator.viewport()->grab().toImage();
+    const QColor highlight = navigator.palette().color(QPalette::Active, QPalette::Highlight);
+    QStringList highlighted;
+    for (int row = 0; row < navigator.model()->rowCount(); ++row) {
+        const QModelIndex index = navigator.model()->index(row, 0);
+        const QRect rect = navigator.visualRect(index).intersected(drawn.rect());
+        int pixels = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                pixels += drawn.pixelColor(x, y) == highlight;
+            }
+        }
+        if (pixels > rect.width() * rect.height() / 4) {
+            highlighted.append(index.data(Qt::UserRole).toString());
+        }
+    }
+    return highlighted;
+}
 }
 
 class NavigatorTest : public QObject
@@ -47,6 +69,7 @@ private Q_SLOTS:
     void initialChecks();
     void viewModeActions_data();
     void viewModeActions();
+    void viewModeChangeKeepsOneEntrySelected();
     void updatePluginsShowsSideBarPluginsInOrder();
     void updatePluginsKeepsCurrent();
     void showCurrentPlugin();
@@ -175,6 +198,43 @@ void NavigatorTest::viewModeActions()
     const QModelIndex index = navigator.model()->index(0, 0);
     QCOMPARE(index.data(Qt::DisplayRole).toString(), expectedShowText ? mail->title() : QString());
     QCOMPARE(index.data(Qt::DecorationRole).isValid(), expectedShowIcons);
+}
+
+// A new view mode lays the entries out anew; the entry that was current still is, and the
+// next one chosen, by a click or by the window, is then the only one selected.
+void NavigatorTest::viewModeChangeKeepsOneEntrySelected()
+{
+    m_core->addPlugin(QStringLiteral("mail"), QStringLiteral("Mail"), 1);
+    m_core->addPlugin(QStringLiteral("notes"), QStringLiteral("Notes"), 2);
+    m_core->addPlugin(QStringLiteral("tasks"), QStringLiteral("Tasks"), 3);
+    Navigator navigator;
+    navigator.resize(200, 400);
+    navigator.updatePlugins(m_core->plugins);
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+    navigator.showCurrentPlugin(QStringLiteral("mail"));
+
+    navigator.actions().at(IconsOnly)->trigger();
+    QCOMPARE(currentIdentifier(navigator), QStringLiteral("mail"));
+    QCOMPARE(navigator.selectionModel()->selectedIndexes(), QModelIndexList{navigator.currentIndex()});
+    QTRY_COMPARE(drawnHighlighted(navigator), QStringList{QStringLiteral("mail")});
+
+    QTRY_VERIFY(navigator.visualRect(navigator.model()->index(1, 0)).isValid());
+    QTest::mouseClick(navigator.viewport(), Qt::LeftButton, {}, navigator.visualRect(navigator.model()->index(1, 0)).center());
+    QCOMPARE(currentIdentifier(navigator), QStringLiteral("notes"));
+    QCOMPARE(navigator.selectionModel()->selectedIndexes(), QModelIndexList{navigator.currentIndex()});
+    QCOMPARE(drawnHighlighted(navigator), QStringList{QStringLiteral("notes")});
+
+    // The menu comes with a right click, here on another entry than the current one.
+    const QPoint onTasks = navigator.visualRect(navigator.model()->index(2, 0)).center();
+    QTest::mousePress(navigator.viewport(), Qt::RightButton, {}, onTasks);
+    QTest::mouseRelease(navigator.viewport(), Qt::RightButton, {}, onTasks);
+    navigator.actions().at(TextOnly)->trigger();
+    QTRY_COMPARE(drawnHighlighted(navigator), QStringList{currentIdentifier(navigator)});
+    navigator.showCurrentPlugin(QStringLiteral("tasks"));
+    QCOMPARE(currentIdentifier(navigator), QStringLiteral("tasks"));
+    QCOMPARE(navigator.selectionModel()->selectedIndexes(), QModelIndexList{navigator.currentIndex()});
+    QTRY_COMPARE(drawnHighlighted(navigator), QStringList{QStringLiteral("tasks")});
 }
 
 void NavigatorTest::updatePluginsShowsSideBarPluginsInOrder()
