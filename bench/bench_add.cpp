@@ -107,10 +107,9 @@ bool writeReferenceScript(const QString &scriptFile, const MailFolder &folder, c
     script.write("PRAGMA foreign_keys = ON;\nPRAGMA synchronous = NORMAL;\n");
     for (qsizetype n = 0; n < folder.files.size(); ++n) {
         const qint64 id = store.firstId + n;
-        // The store's triggers count the item that holds the payload.
         script.write(QStringLiteral("BEGIN IMMEDIATE;"
-                                    "INSERT INTO payloads (id, holders, data)"
-                                    " SELECT next_value, 0, readfile('%5') FROM sequences WHERE name = 'payload_ids';"
+                                    "INSERT INTO payloads (id, data)"
+                                    " SELECT next_value, readfile('%5') FROM sequences WHERE name = 'payload_ids';"
                                     "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
                                     " VALUES (%1, %2, '%3', lower(hex(randomblob(16))), 'message/rfc822', %4, 0,"
                                     " CAST(strftime('%s', 'now') AS INTEGER) * 1000, (SELECT next_value FROM sequences WHERE name = 'payload_ids'));"

@@ -39,7 +39,7 @@ const QString insertStatements = QStringLiteral(
     " SELECT i.id AS old, (SELECT next_value FROM sequences WHERE name = 'entity_ids') + ROW_NUMBER() OVER (ORDER BY i.id) - 1 AS new,"
     " (SELECT next_value FROM sequences WHERE name = 'payload_ids') + ROW_NUMBER() OVER (ORDER BY i.id) - 1 AS payload"
     " FROM items i JOIN collections c ON c.id = i.collection_id WHERE c.parent_id = 0 AND c.name = 'Inbox';"
-    "INSERT INTO payloads (id, holders, data) SELECT c.payload, 0, p.data FROM copied c JOIN items i ON i.id = c.old JOIN payloads p ON p.id = i.payload_id;"
+    "INSERT INTO payloads (id, data) SELECT c.payload, p.data FROM copied c JOIN items i ON i.id = c.old JOIN payloads p ON p.id = i.payload_id;"
     "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
     " SELECT c.new, (SELECT id FROM collections WHERE parent_id = 0 AND name = 'Archive'), i.resource, lower(hex(randomblob(16))),"
     " i.mime_type, i.size, 0, CAST(strftime('%s', 'now') AS INTEGER) * 1000, c.payload"

@@ -84,8 +84,8 @@ StoreContents StoreContents::read(const QString &fileName)
                                      QStringLiteral("SELECT 'item whose size is not its payload''s', i.id, i.size, LENGTH(p.data) FROM items i"
                                                     " LEFT JOIN payloads p ON p.id = i.payload_id WHERE i.size <> COALESCE(LENGTH(p.data), 0)"));
     contents.damage += faultRows(store,
-                                 QStringLiteral("SELECT 'payload held by another number of items than it counts', p.id, p.holders FROM payloads p"
-                                                " WHERE p.holders <> (SELECT COUNT(*) FROM items i WHERE i.payload_id = p.id) OR p.holders < 1"));
+                                 QStringLiteral("SELECT 'payload that no item refers to', p.id FROM payloads p"
+                                                " WHERE NOT EXISTS (SELECT 1 FROM items i WHERE i.payload_id = p.id)"));
 
         const auto byFirstColumn = [](const QString &kind) {
             return [kind](const QSqlQuery &query) {

@@ -439,7 +439,7 @@ void ItemStore::writePayload(Item::Id id, const QByteArray &data)
     // A payload may be shared with copies of the item: the item gets a new one, and the
     // store's triggers let the old one go once nothing refers to it.
     const qint64 payload = m_session.nextId(Sequences::payload());
-    SqlQuery(m_session, QStringLiteral("INSERT INTO payloads (id, holders, data) VALUES (?, 0, ?)")).bind(payload).bind(data).exec();
+    SqlQuery(m_session, QStringLiteral("INSERT INTO payloads (id, data) VALUES (?, ?)")).bind(payload).bind(data).exec();
     SqlQuery(m_session, QStringLiteral("UPDATE items SET payload_id = ? WHERE id = ?")).bind(payload).bind(id).exec();
 }
 

@@ -243,27 +243,26 @@ void countItemsPerCollection(Session &session)
 // take to write, and takes no room. A payload is written anew when an item's changes, and
 // goes when the last item that refers to it does.
 //
-// Triggers count the items that hold each payload, in the transaction of every change to an
-// item, as they count the items of collections.
+// Triggers let a payload go in the transaction of the change that leaves no item referring to
+// it, which an index of the references finds at once. A payload row is never written but when
+// it is made: a count of its holders kept in it would rewrite all its bytes at every copy.
 void sharePayloads(Session &session)
 {
     SqlBackend &backend = session.backend();
-    const QString hold = QStringLiteral("UPDATE payloads SET holders = holders + 1 WHERE id = NEW.payload_id");
-    const QString release = QStringLiteral("UPDATE payloads SET holders = holders - 1 WHERE id = OLD.payload_id;"
-                                           " DELETE FROM payloads WHERE id = OLD.payload_id AND holders = 0");
+    const QString release = QStringLiteral("DELETE FROM payloads WHERE id = OLD.payload_id AND NOT EXISTS (SELECT 1 FROM items WHERE payload_id = OLD.payload_id)");
     const QString statements[] = {
-        ddl(session, "CREATE TABLE payloads (id {id} PRIMARY KEY, holders {id} NOT NULL, data {bytes})"),
+        ddl(session, "CREATE TABLE payloads (id {id} PRIMARY KEY, data {bytes})"),
         // Each stored payload keeps its item's ID as its own.
-        QStringLiteral("INSERT INTO payloads (id, holders, data) SELECT item_id, 1, data FROM item_payloads"),
+        QStringLiteral("INSERT INTO payloads (id, data) SELECT item_id, data FROM item_payloads"),
         ddl(session, "ALTER TABLE items ADD COLUMN payload_id {id}"),
         QStringLiteral("UPDATE items SET payload_id = id WHERE id IN (SELECT id FROM payloads)"),
         QStringLiteral("DROP TABLE item_payloads"),
-        backend.triggerStatement(QStringLiteral("payloads_held"), QStringLiteral("INSERT ON items"), QStringLiteral("NEW.payload_id IS NOT NULL"), hold),
+        QStringLiteral("CREATE INDEX items_payload ON items (payload_id) WHERE payload_id IS NOT NULL"),
         backend.triggerStatement(QStringLiteral("payloads_released"), QStringLiteral("DELETE ON items"), QStringLiteral("OLD.payload_id IS NOT NULL"), release),
         backend.triggerStatement(QStringLiteral("payloads_changed"),
                                  QStringLiteral("UPDATE OF payload_id ON items"),
-                                 QStringLiteral("OLD.payload_id IS DISTINCT FROM NEW.payload_id"),
-                                 hold + QStringLiteral("; ") + release),
+                                 QStringLiteral("OLD.payload_id IS NOT NULL AND OLD.payload_id IS DISTINCT FROM NEW.payload_id"),
+                                 release),
     };
     for (const QString &statement : statements) {
         if (!SqlQuery(session, statement).exec()) {

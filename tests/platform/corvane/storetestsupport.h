@@ -132,10 +132,11 @@ inline bool downgradeStore(const QString &fileName, int version)
     const Inspector store(fileName);
     QStringList statements;
     if (version < 4) {
-        for (const char *trigger : {"payloads_held", "payloads_released", "payloads_changed"}) {
+        for (const char *trigger : {"payloads_released", "payloads_changed"}) {
             statements.append(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));
         }
-        statements += QStringList{QStringLiteral("CREATE TABLE item_payloads (item_id INTEGER PRIMARY KEY REFERENCES items (id) ON DELETE CASCADE, data BLOB)"),
+        statements += QStringList{QStringLiteral("DROP INDEX items_payload"),
+                                  QStringLiteral("CREATE TABLE item_payloads (item_id INTEGER PRIMARY KEY REFERENCES items (id) ON DELETE CASCADE, data BLOB)"),
                                   QStringLiteral("INSERT INTO item_payloads (item_id, data) SELECT i.id, p.data FROM items i JOIN payloads p ON p.id = i.payload_id"),
                                   QStringLiteral("ALTER TABLE items DROP COLUMN payload_id"),
                                   QStringLiteral("DROP TABLE payloads"),

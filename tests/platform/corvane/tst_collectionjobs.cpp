@@ -608,7 +608,9 @@ private Q_SLOTS:
         const Collection destination = makeCollection(u"Destination"_s);
         const Inspector inspector(m_store->storeFile());
         const auto payloads = [&inspector] {
-            return inspector.value(u"SELECT group_concat(holders || ':' || data, ' ') FROM (SELECT holders, data FROM payloads ORDER BY data)"_s).toString();
+            return inspector.value(u"SELECT group_concat(holders || ':' || data, ' ') FROM (SELECT COUNT(i.id) AS holders, p.data FROM payloads p"
+                                   " LEFT JOIN items i ON i.payload_id = p.id GROUP BY p.id ORDER BY p.data)"_s)
+                .toString();
         };
 
         QVERIFY(runJob(new CollectionCopyJob(source, destination)));
