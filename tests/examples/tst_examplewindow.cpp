@@ -44,16 +44,6 @@ QStringList texts(const QList<QAction *> &actions)
     return result;
 }
 
-VelmoraInterface::Plugin *plugin(const MainWindow &window, const QString &identifier)
-{
-    for (VelmoraInterface::Plugin *candidate : window.pluginList()) {
-        if (candidate->identifier() == identifier) {
-            return candidate;
-        }
-    }
-    return nullptr;
-}
-
 // Runs `steps` on the modal dialog of type Dialog that the next event loop shows, then rejects
 // it; no such dialog fails the test and closes whatever is modal, so that the test goes on.
 template<typename Dialog>
