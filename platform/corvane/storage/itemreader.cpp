@@ -65,8 +65,7 @@ void ItemReader::read(const ItemSelection &selection, const Deliver &deliver, Ex
     // comes as bytes, which skips the driver's conversion to a new text for every row.
     const bool oneCollection = selection.collection >= 0;
     QString columns = QStringLiteral("i.id, i.mime_type, i.size, i.revision");
-    columns.replace(QStringLiteral("i.mime_type"),
-                    QStringLiteral("CAST(i.mime_type AS %1)").arg(m_session.backend().columnType(SqlBackend::ColumnType::Bytes)));
+    columns.replace(QStringLiteral("i.mime_type"), m_session.backend().textAsBytes(QStringLiteral("i.mime_type")));
     if (!oneCollection) {
         columns += QStringLiteral(", i.collection_id");
     }

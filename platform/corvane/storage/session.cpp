@@ -41,7 +41,18 @@ void Session::begin(Mode mode)
         return;
     }
     const SqlBackend &dialect = m_store->backend();
-    m_open = execute(mode == Write ? dialect.beginWriteStatement() : dialect.beginReadStatement());
+    const QStringList statements = mode == Write ? dialect.beginWriteStatements() : dialect.beginReadStatements();
+    for (const QString &statement : statements) {
+        if (!execute(statement)) {
+            // A transaction begun and then refused its lock ends here.
+            if (m_open) {
+                execute(QStringLiteral("ROLLBACK"));
+                m_open = false;
+            }
+            break;
+        }
+        m_open = true;
+    }
     m_store->setInTransaction(m_open);
 }
 

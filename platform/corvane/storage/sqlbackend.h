@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -82,11 +83,11 @@ public:
     virtual QString explainFailure(const QSqlError &error) const = 0;
 
     virtual QString columnType(ColumnType type) const = 0;
-    // The statement that starts a transaction that will write: it takes the write lock at
+    // The statements that start a transaction that will write: it takes the write lock at
     // once, so that concurrent writers queue up instead of failing half-way.
-    virtual QString beginWriteStatement() const = 0;
-    // The statement that starts a transaction that only reads (a consistent snapshot).
-    virtual QString beginReadStatement() const = 0;
+    virtual QStringList beginWriteStatements() const = 0;
+    // The statements that start a transaction that only reads (a consistent snapshot).
+    virtual QStringList beginReadStatements() const = 0;
 
     // Creates the sequence `name` whose first value is `first`. Call inside a write
     // transaction. Returns false with `errorText` set on failure.
@@ -97,6 +98,8 @@ public:
     // A constant of the Bytes column type, for statements that cannot take bound values
     // (trigger definitions).
     virtual QString bytesLiteral(const QByteArray &bytes) const = 0;
+    // `expression`, of the Text column type, as its UTF-8 bytes.
+    virtual QString textAsBytes(const QString &expression) const = 0;
     // A query of rows with the columns `position` (from 0) and `id`, for a list of IDs bound
     // to it as the one value idListValue() makes: set-based statements take any number of
     // IDs with one bound value.

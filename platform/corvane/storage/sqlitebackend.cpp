@@ -178,7 +178,9 @@ bool SqliteBackend::syncCommitted(QSqlDatabase &database, QString *errorText)
     const qint64 syncs = version.exec(QStringLiteral("PRAGMA user_version")) && version.next() ? version.value(0).toLongLong() : 0;
     version.finish();
     const QString count = QStringLiteral("PRAGMA user_version = %1").arg((syncs + 1) % std::numeric_limits<qint32>::max());
-    for (const QString &statement : {QStringLiteral("PRAGMA synchronous = FULL"), beginWriteStatement(), count, QStringLiteral("COMMIT"), QStringLiteral("PRAGMA synchronous = NORMAL")}) {
+    const QStringList statements = QStringList{QStringLiteral("PRAGMA synchronous = FULL")} + beginWriteStatements()
+        + QStringList{count, QStringLiteral("COMMIT"), QStringLiteral("PRAGMA synchronous = NORMAL")};
+    for (const QString &statement : statements) {
         QSqlQuery query(database);
         if (!query.exec(statement)) {
             const QString explained = explainFailure(query.lastError());
@@ -244,16 +246,16 @@ QString SqliteBackend::columnType(ColumnType type) const
     return QString();
 }
 
-QString SqliteBackend::beginWriteStatement() const
+QStringList SqliteBackend::beginWriteStatements() const
 {
     // A deferred transaction would take the write lock only at its first write, and a
     // process that already read then finds itself unable to upgrade without failing.
-    return QStringLiteral("BEGIN IMMEDIATE");
+    return {QStringLiteral("BEGIN IMMEDIATE")};
 }
 
-QString SqliteBackend::beginReadStatement() const
+QStringList SqliteBackend::beginReadStatements() const
 {
-    return QStringLiteral("BEGIN");
+    return {QStringLiteral("BEGIN")};
 }
 
 bool SqliteBackend::createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText)
@@ -291,6 +293,11 @@ bool SqliteBackend::dropSequence(QSqlDatabase &database, const QString &name, QS
 QString SqliteBackend::bytesLiteral(const QByteArray &bytes) const
 {
     return QStringLiteral("X'%1'").arg(QString::fromLatin1(bytes.toHex()));
+}
+
+QString SqliteBackend::textAsBytes(const QString &expression) const
+{
+    return QStringLiteral("CAST(%1 AS BLOB)").arg(expression);
 }
 
 QString SqliteBackend::idListQuery() const

@@ -20,11 +20,12 @@ public:
     std::unique_ptr<SqlStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error) override;
     QString explainFailure(const QSqlError &error) const override;
     QString columnType(ColumnType type) const override;
-    QString beginWriteStatement() const override;
-    QString beginReadStatement() const override;
+    QStringList beginWriteStatements() const override;
+    QStringList beginReadStatements() const override;
     bool createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText) override;
     bool dropSequence(QSqlDatabase &database, const QString &name, QString *errorText) override;
     QString bytesLiteral(const QByteArray &bytes) const override;
+    QString textAsBytes(const QString &expression) const override;
     QString idListQuery() const override;
     QVariant idListValue(const QList<qint64> &ids) const override;
     QString newRemoteIdExpression() const override;

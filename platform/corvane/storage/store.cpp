@@ -1,11 +1,12 @@
 #include "store.h"
 
 #include "../job.h"
+#include "postgresqlbackend.h"
 #include "schema.h"
 #include "sqlitebackend.h"
+#include "storelocation.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 #include <utility>
 
@@ -31,9 +32,13 @@ std::chrono::milliseconds &busyTimeout()
     return timeout;
 }
 
-QString storeFileName()
+// The backend of the store the settings and the environment choose.
+std::unique_ptr<SqlBackend> chosenBackend(const StoreLocation &location)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite");
+    if (location.backend == StoreLocation::Backend::PostgreSql) {
+        return std::make_unique<PostgresqlBackend>(location, busyTimeout());
+    }
+    return std::make_unique<SqliteBackend>(location.fileName, busyTimeout());
 }
 
 }
@@ -114,7 +119,12 @@ void Store::giveBackStatement(const QString &text, std::unique_ptr<SqlStatement>
 
 std::unique_ptr<Store> Store::open(Status *status)
 {
-    auto backend = std::make_unique<SqliteBackend>(storeFileName(), busyTimeout());
+    const StoreLocation chosen = StoreLocation::fromEnvironment();
+    if (!chosen.error.isEmpty()) {
+        *status = Status::failure(Job::ConnectionFailed, i18n("Cannot open the store: %1", chosen.error));
+        return nullptr;
+    }
+    std::unique_ptr<SqlBackend> backend = chosenBackend(chosen);
     const QString location = backend->location();
     QString errorText;
     QSqlDatabase database = backend->open(connectionName, &errorText);

@@ -15,9 +15,10 @@
 
 namespace Corvane::Internal {
 
-// The process's connection to the store. It is opened on first use, from the environment
-// of that moment ($XDG_DATA_HOME/corvane/corvane.sqlite), with its schema brought up to date,
-// and stays open until the process ends.
+// The process's connection to the store. It is opened on first use, from the settings and
+// the environment of that moment (see StoreLocation; by default
+// $XDG_DATA_HOME/corvane/corvane.sqlite), with its schema brought up to date, and stays open
+// until the process ends.
 class Store
 {
 public:

@@ -1,0 +1,299 @@
+#include "postgresqlbackend.h"
+
+#include "postgresqlstatement.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <vlocalizedstring.h>
+
+#include <libpq-fe.h>
+
+namespace Corvane::Internal {
+
+namespace {
+
+// The lock every write job of the store takes, for its transaction: "corvane" in ASCII.
+// Advisory locks belong to one database, so stores in other databases never share it.
+constexpr qint64 writeLockKey = 0x636f7276616e65;
+
+// The oldest server the store's SQL runs on (gen_random_uuid() came with version 13).
+constexpr int oldestServerVersion = 130000;
+
+// How long a server that does not answer may take before the connection is given up.
+constexpr int connectTimeoutSeconds = 5;
+
+bool execute(QSqlDatabase &database, const QString &statement, QString *errorText)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement)) {
+        *errorText = query.lastError().databaseText();
+        return false;
+    }
+    return true;
+}
+
+// The first line of a message of the client library, which goes on with hints on lines of
+// their own.
+QString firstLine(const QString &message)
+{
+    return message.trimmed().section(u'\n', 0, 0);
+}
+
+}
+
+PostgresqlBackend::PostgresqlBackend(const StoreLocation &location, std::chrono::milliseconds busyTimeout)
+    : m_location(location)
+    , m_busyTimeout(busyTimeout)
+{
+}
+
+QSqlDatabase PostgresqlBackend::open(const QString &connectionName, QString *errorText)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    if (!database.isValid()) {
+        *errorText = i18n("Qt's PostgreSQL driver (QPSQL) is not installed");
+        return QSqlDatabase();
+    }
+    database.setHostName(m_location.host);
+    if (m_location.port > 0) {
+        database.setPort(m_location.port);
+    }
+    database.setDatabaseName(m_location.database);
+    database.setUserName(m_location.user);
+    // No password: the client library reads it from the user's password file or PGPASSWORD.
+    database.setConnectOptions(QStringLiteral("connect_timeout=%1;application_name=corvane").arg(connectTimeoutSeconds));
+    if (!database.open()) {
+        const QSqlError error = database.lastError();
+        *errorText = firstLine(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+        database.close();
+        return QSqlDatabase();
+    }
+    PGconn *connection = PostgresqlStatement::connectionOf(database);
+    if (!connection || PQserverVersion(connection) < oldestServerVersion) {
+        *errorText = i18n("the server runs PostgreSQL %1, and the store needs version 13 or later", connection ? PQserverVersion(connection) / 10000 : 0);
+        database.close();
+        return QSqlDatabase();
+    }
+    // Notices (a table that exists already, say) are the server's talk, not the user's.
+    PQsetNoticeProcessor(
+        connection,
+        [](void *, const char *) {
+        },
+        nullptr);
+    return database;
+}
+
+bool PostgresqlBackend::prepareForSharing(QSqlDatabase &database, QString *errorText)
+{
+    // A commit need not wait for the server's disk, as in the embedded store: a program
+    // killed after it still leaves the change in the store, and a crash of the server can
+    // only take back the last changes, never tear the store. syncCommitted() waits for the
+    // disk once, before a command reports success.
+    const QString settings[] = {
+        QStringLiteral("SET client_min_messages = warning"),
+        QStringLiteral("SET synchronous_commit = off"),
+        QStringLiteral("SET lock_timeout = %1").arg(m_busyTimeout.count()),
+        QStringLiteral("SET standard_conforming_strings = on"),
+    };
+    for (const QString &setting : settings) {
+        QString reason;
+        if (!execute(database, setting, &reason)) {
+            *errorText = i18n("Cannot open the store '%1': %2", location(), reason);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString PostgresqlBackend::location() const
+{
+    return m_location.description();
+}
+
+void PostgresqlBackend::setProgressCallback(QSqlDatabase &, std::function<void()>)
+{
+    // The client library cannot call back while the server works; callers look between
+    // statements.
+}
+
+bool PostgresqlBackend::syncCommitted(QSqlDatabase &database, QString *errorText)
+{
+    // The server writes its log in order, so that waiting for one commit to reach the disk
+    // waits for every commit before it. A transaction needs an ID of its own to write a
+    // commit at all.
+    const QString statements[] = {
+        QStringLiteral("BEGIN"),
+        QStringLiteral("SET LOCAL synchronous_commit = on"),
+        QStringLiteral("SELECT txid_current()"),
+        QStringLiteral("COMMIT"),
+    };
+    for (const QString &statement : statements) {
+        QSqlQuery query(database);
+        if (!query.exec(statement)) {
+            const QString explained = explainFailure(query.lastError());
+            *errorText = explained.isEmpty() ? i18n("Cannot make the changes to the store '%1' durable: %2", location(), query.lastError().databaseText())
+                                             : explained;
+            QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<SqlStatement> PostgresqlBackend::prepare(QSqlDatabase &database, const QString &text, QSqlError *error)
+{
+    return PostgresqlStatement::prepare(database, text, error);
+}
+
+QString PostgresqlBackend::explainFailure(const QSqlError &error) const
+{
+    const QString state = error.nativeErrorCode();
+    if (state == QLatin1String("55P03")) {
+        return i18n("The store '%1' is busy: another program has been writing to it for more than a minute", location());
+    }
+    // Connection exceptions, and a server shutting down or starting up.
+    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02") || state == QLatin1String("57P03")) {
+        return i18n("The connection to the store '%1' was lost: %2; nothing of the unfinished change was kept", location(), firstLine(error.databaseText()));
+    }
+    if (state == QLatin1String("53100")) {
+        return i18n("The store '%1' cannot be written: the server's disk is full", location());
+    }
+    if (state == QLatin1String("53300")) {
+        return i18n("The server of the store '%1' takes no more connections", location());
+    }
+    if (state == QLatin1String("23505")) {
+        // The store checks each of these before it writes; the server's own rule stands
+        // behind the check.
+        const QString constraint = error.driverText();
+        if (constraint == QLatin1String("collections_parent_name")) {
+            return i18n("The parent collection has a collection of that name already");
+        }
+        if (constraint == QLatin1String("collections_resource_remote_id")) {
+            return i18n("Another collection of the resource has that remote ID already");
+        }
+        if (constraint == QLatin1String("items_resource_remote_id")) {
+            return i18n("Another item of the resource has that remote ID already");
+        }
+        if (constraint == QLatin1String("collection_attributes_collection_type")) {
+            return i18n("The collection has an attribute of that type already");
+        }
+        return i18n("The store refused a value that must be unique (%1)", constraint);
+    }
+    return QString();
+}
+
+QString PostgresqlBackend::columnType(ColumnType type) const
+{
+    switch (type) {
+    case ColumnType::BigInteger:
+        return QStringLiteral("BIGINT");
+    case ColumnType::Integer:
+        return QStringLiteral("INTEGER");
+    case ColumnType::Text:
+        // Compared and sorted by code point, as SQLite does, whatever the server's locale.
+        return QStringLiteral("TEXT COLLATE \"C\"");
+    case ColumnType::Bytes:
+        return QStringLiteral("BYTEA");
+    }
+    return QString();
+}
+
+QStringList PostgresqlBackend::beginWriteStatements() const
+{
+    return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey)};
+}
+
+QStringList PostgresqlBackend::beginReadStatements() const
+{
+    // One snapshot for the whole job, as a read transaction of SQLite has.
+    return {QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ")};
+}
+
+bool PostgresqlBackend::createSequence(QSqlDatabase &database, const QString &name, qint64 first, QString *errorText)
+{
+    // A table of next values, as in the embedded store, rather than the server's sequences:
+    // values taken there are given back when a transaction fails, and a block of them taken
+    // at once is consecutive, as copies need. The write lock keeps taking them atomic.
+    if (!execute(database,
+                 QStringLiteral("CREATE TABLE IF NOT EXISTS sequences (name %1 PRIMARY KEY, next_value BIGINT NOT NULL)").arg(columnType(ColumnType::Text)),
+                 errorText)) {
+        return false;
+    }
+    QSqlQuery insert(database);
+    insert.prepare(QStringLiteral("INSERT INTO sequences (name, next_value) VALUES (?, ?)"));
+    insert.addBindValue(name);
+    insert.addBindValue(first);
+    if (!insert.exec()) {
+        *errorText = insert.lastError().databaseText();
+        return false;
+    }
+    return true;
+}
+
+bool PostgresqlBackend::dropSequence(QSqlDatabase &database, const QString &name, QString *errorText)
+{
+    QSqlQuery remove(database);
+    remove.prepare(QStringLiteral("DELETE FROM sequences WHERE name = ?"));
+    remove.addBindValue(name);
+    if (!remove.exec()) {
+        *errorText = remove.lastError().databaseText();
+        return false;
+    }
+    return true;
+}
+
+QString PostgresqlBackend::bytesLiteral(const QByteArray &bytes) const
+{
+    return QStringLiteral("'\\x%1'::BYTEA").arg(QString::fromLatin1(bytes.toHex()));
+}
+
+QString PostgresqlBackend::textAsBytes(const QString &expression) const
+{
+    return QStringLiteral("convert_to(%1, 'UTF8')").arg(expression);
+}
+
+QString PostgresqlBackend::idListQuery() const
+{
+    return QStringLiteral("SELECT t.number - 1 AS position, t.id FROM unnest(CAST(? AS BIGINT[])) WITH ORDINALITY AS t(id, number)");
+}
+
+QVariant PostgresqlBackend::idListValue(const QList<qint64> &ids) const
+{
+    // An array constant, which the cast takes apart.
+    QByteArray array;
+    array.reserve(ids.size() * 8 + 2);
+    array += '{';
+    for (qsizetype n = 0; n < ids.size(); ++n) {
+        if (n > 0) {
+            array += ',';
+        }
+        array += QByteArray::number(ids.at(n));
+    }
+    array += '}';
+    return QString::fromLatin1(array);
+}
+
+QString PostgresqlBackend::newRemoteIdExpression() const
+{
+    return QStringLiteral("CAST(gen_random_uuid() AS TEXT)");
+}
+
+QString PostgresqlBackend::triggerStatement(const QString &name, const QString &event, const QString &condition, const QString &body) const
+{
+    // A trigger runs a function of its own; one block makes both, so that the trigger is one
+    // statement as it is in SQLite.
+    const QString when = condition.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(condition);
+    return QStringLiteral("DO $corvane$ BEGIN"
+                          " CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN %4; RETURN NULL; END $body$;"
+                          " CREATE TRIGGER %1 AFTER %2 FOR EACH ROW%3 EXECUTE FUNCTION %1();"
+                          " END $corvane$")
+        .arg(name, event, when, body);
+}
+
+QString PostgresqlBackend::takeSequenceValuesStatement() const
+{
+    return QStringLiteral("UPDATE sequences SET next_value = next_value + ? WHERE name = ? RETURNING next_value");
+}
+
+}
