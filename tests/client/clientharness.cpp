@@ -1,6 +1,7 @@
 #include "clientharness.h"
 
 #include <storage/store.h>
+#include <teststore.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,39 @@ ClientHarness::ClientHarness(const QString &binary)
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     m_environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    m_store = std::make_unique<TestStore>(root.filePath(QStringLiteral("data")));
+    if (!m_store->databaseUrl().isEmpty()) {
+        m_environment.insert(QStringLiteral("CORVANE_DATABASE_URL"), m_store->databaseUrl());
+    }
+}
+
+ClientHarness::~ClientHarness()
+{
+    // The schema of a PostgreSQL store goes, which this process's connection must not hold.
+    Corvane::Internal::Store::reset();
+}
+
+QString ClientHarness::storeLocation() const
+{
+    return m_store->location();
+}
+
+bool ClientHarness::saveStore(const QString &file) const
+{
+    Corvane::Internal::Store::reset();
+    return m_store->save(file);
+}
+
+bool ClientHarness::restoreStore(const QString &file) const
+{
+    Corvane::Internal::Store::reset();
+    return m_store->restore(file);
+}
+
+bool ClientHarness::removeStore() const
+{
+    Corvane::Internal::Store::reset();
+    return m_store->remove();
 }
 
 bool ClientHarness::isValid() const
@@ -72,6 +106,7 @@ void ClientHarness::useStoreInThisProcess() const
     for (const char *name : {"XDG_DATA_HOME", "XDG_RUNTIME_DIR", "HOME"}) {
         qputenv(name, m_environment.value(QLatin1String(name)).toUtf8());
     }
+    m_store->useInThisProcess();
     Corvane::Internal::Store::reset();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QProcess;
+class TestStore;
 
 // What one run of the client produced.
 struct ClientRun {
@@ -26,17 +27,31 @@ struct ClientRun {
 //
 // Every run is checked for escape characters in its output; a run that finds one fails the
 // current test.
+//
+// The store is the harness's own: a file in its data folder, or, in the suite's PostgreSQL
+// pass, a schema of its own on the test server (teststore.h).
 class ClientHarness
 {
 public:
     // `binary` is the absolute path of a client executable named "corvaneclient".
     explicit ClientHarness(const QString &binary);
+    ~ClientHarness();
 
     bool isValid() const;
     QString home() const;
     QString dataHome() const;
     QString configHome() const;
     QString stateHome() const;
+    // The store as TestStore::Connection opens it and as the client's messages name it: the
+    // file, or the database URL.
+    QString storeLocation() const;
+    // Removes the store, as a user who starts afresh does (nothing may have it open);
+    // returns false when there was none.
+    bool removeStore() const;
+    // Keeps the store as it is now in `file`, and puts it back from there (nothing may have
+    // it open for writing); return false on failure.
+    bool saveStore(const QString &file) const;
+    bool restoreStore(const QString &file) const;
 
     // Points this test process's storage library at the client's store, so that jobs run
     // here seed (or inspect) exactly the data the client sees.
@@ -59,6 +74,7 @@ public:
 private:
     QString m_binary;
     QTemporaryDir m_root;
+    std::unique_ptr<TestStore> m_store;
     QProcessEnvironment m_environment;
     QString m_standardOutputFile;
     QStringList m_launcher;

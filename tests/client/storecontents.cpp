@@ -65,20 +65,24 @@ QString StoreContents::payloadDigest(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
-StoreContents StoreContents::read(const QString &fileName)
+StoreContents StoreContents::read(const QString &location)
 {
     StoreContents contents;
-    if (!QFileInfo(fileName).isFile()) {
-        contents.damage.append(QStringLiteral("no store file at ") + fileName);
+    const bool isFile = !location.startsWith(QLatin1String("postgresql://"));
+    if (isFile && !QFileInfo(location).isFile()) {
+        contents.damage.append(QStringLiteral("no store file at ") + location);
         return contents;
     }
     {
-        const Inspector store(fileName);
-        const QStringList integrity = faultRows(store, QStringLiteral("PRAGMA integrity_check"));
-        if (integrity != QStringList{QStringLiteral("PRAGMA integrity_check: ok")}) {
-            contents.damage += integrity;
+        const Inspector store(location);
+        // PostgreSQL keeps its pages whole and its foreign keys checked itself.
+        if (!store.isPostgreSql()) {
+            const QStringList integrity = faultRows(store, QStringLiteral("PRAGMA integrity_check"));
+            if (integrity != QStringList{QStringLiteral("PRAGMA integrity_check: ok")}) {
+                contents.damage += integrity;
+            }
+            contents.damage += faultRows(store, QStringLiteral("PRAGMA foreign_key_check"));
         }
-        contents.damage += faultRows(store, QStringLiteral("PRAGMA foreign_key_check"));
         contents.damage += faultRows(store, QStringLiteral("SELECT 'collection without a parent', id FROM collections WHERE parent_id IS NULL AND id <> 0"));
         contents.damage += faultRows(store,
                                      QStringLiteral("SELECT 'item whose size is not its payload''s', i.id, i.size, LENGTH(p.data) FROM items i"
@@ -183,6 +187,6 @@ StoreContents StoreContents::read(const QString &fileName)
             contents.entities.insert(entity.key(), entity.value().join(QLatin1String("; ")));
         }
     }
-    contents.damage += miscountedCollections(fileName);
+    contents.damage += miscountedCollections(location);
     return contents;
 }

@@ -21,8 +21,9 @@ struct StoreContents {
     // loose from the tree. Empty for a sound store.
     QStringList damage;
 
-    // Reads the store file `fileName`; a file that cannot be read gives damage saying so.
-    static StoreContents read(const QString &fileName);
+    // Reads the store at `location` (a file, or a database URL, as ClientHarness gives it);
+    // a store that cannot be read gives damage saying so.
+    static StoreContents read(const QString &location);
 
     static QString itemKey(qint64 id);
     static QString tagKey(qint64 id);

@@ -6,6 +6,7 @@
 #include <itemjobs.h>
 #include <tagjobs.h>
 #include <storage/store.h>
+#include <teststore.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -39,6 +40,12 @@ std::optional<QSqlQuery> storeStatement(const QString &statement)
 }
 }
 
+QString StoreFixture::currentLocation()
+{
+    const QString url = qEnvironmentVariable("CORVANE_DATABASE_URL");
+    return url.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite") : url;
+}
+
 Corvane::Collection StoreFixture::createCollection(const QString &name, const Corvane::Collection &parent, const QStringList &contentMimeTypes)
 {
     Corvane::Collection collection;
@@ -63,30 +70,23 @@ Corvane::Item StoreFixture::createItem(const Corvane::Collection &collection,
 
 Corvane::Item StoreFixture::giveItemTheIdOf(const Corvane::Item &item, qint64 id)
 {
-    const QString connectionName = QStringLiteral("renumbering");
-    bool renumbered = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite"));
-        renumbered = database.open() && database.transaction();
-        // Every table that refers to an item by its ID; foreign keys are off on a new
-        // connection, so the rows can change one table at a time.
-        const QStringList statements{QStringLiteral("UPDATE items SET id = ? WHERE id = ?"),
-                                     QStringLiteral("UPDATE item_flags SET item_id = ? WHERE item_id = ?"),
-                                     QStringLiteral("UPDATE item_tags SET item_id = ? WHERE item_id = ?"),
-                                     QStringLiteral("UPDATE contact_emails SET item_id = ? WHERE item_id = ?")};
-        for (const QString &statement : statements) {
-            QSqlQuery query(database);
-            renumbered = renumbered && query.prepare(statement);
-            query.addBindValue(id);
-            query.addBindValue(item.id());
-            renumbered = renumbered && query.exec();
-        }
-        renumbered = renumbered && database.commit();
+    const TestStore::Connection store(currentLocation());
+    // Every table that refers to an item by its ID, one at a time: SQLite checks no foreign
+    // keys on a connection that did not ask for it, and PostgreSQL none while it replays
+    // changes as a replica does.
+    QStringList statements{QStringLiteral("UPDATE items SET id = %1 WHERE id = %2"),
+                           QStringLiteral("UPDATE item_flags SET item_id = %1 WHERE item_id = %2"),
+                           QStringLiteral("UPDATE item_tags SET item_id = %1 WHERE item_id = %2"),
+                           QStringLiteral("UPDATE contact_emails SET item_id = %1 WHERE item_id = %2"),
+                           QStringLiteral("COMMIT")};
+    statements.prepend(store.isPostgreSql() ? QStringLiteral("SET LOCAL session_replication_role = replica") : QStringLiteral("SELECT 1"));
+    statements.prepend(QStringLiteral("BEGIN"));
+    bool renumbered = true;
+    for (const QString &statement : std::as_const(statements)) {
+        renumbered = renumbered && store.exec(statement.arg(id).arg(item.id()));
     }
-    QSqlDatabase::removeDatabase(connectionName);
     if (!renumbered) {
-        QTest::qFail("cannot renumber an item in the store file", __FILE__, __LINE__);
+        QTest::qFail("cannot renumber an item in the store", __FILE__, __LINE__);
         return Corvane::Item();
     }
     Corvane::Item renumberedItem = item;
@@ -111,12 +111,23 @@ bool StoreFixture::moveToResource(qint64 id, const QString &resource)
 
 bool StoreFixture::refuseItemChanges()
 {
-    std::optional<QSqlQuery> query = storeStatement(
-        QStringLiteral("CREATE TRIGGER refuse_item_changes BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'item changes are refused'); END"));
-    if (!query) {
+    const bool onPostgreSql = TestStore::onPostgreSql();
+    // Run as it is, not prepared: a block of PL/pgSQL cannot be.
+    Corvane::Internal::Status status;
+    Corvane::Internal::Store *store = Corvane::Internal::Store::instance(&status);
+    if (!store) {
+        QTest::qFail("cannot open the store", __FILE__, __LINE__);
         return false;
     }
-    if (!query->exec()) {
+    QSqlQuery query(store->database());
+    const QString statement =
+        onPostgreSql ? QStringLiteral("DO $do$ BEGIN"
+                                      " CREATE FUNCTION refuse_item_changes() RETURNS trigger LANGUAGE plpgsql AS"
+                                      " $f$ BEGIN RAISE EXCEPTION 'item changes are refused'; END $f$;"
+                                      " CREATE TRIGGER refuse_item_changes BEFORE UPDATE ON items FOR EACH ROW EXECUTE FUNCTION refuse_item_changes();"
+                                      " END $do$")
+                     : QStringLiteral("CREATE TRIGGER refuse_item_changes BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'item changes are refused'); END");
+    if (!query.exec(statement)) {
         QTest::qFail("cannot make the store refuse item changes", __FILE__, __LINE__);
         return false;
     }
@@ -137,26 +148,20 @@ void StoreFixture::continueIdsFrom(qint64 next)
 
 void StoreFixture::addAgent(const QString &identifier, const QString &name, bool online, const QString &statusMessage)
 {
-    // The store file and its schema are made on first use.
+    // The store and its schema are made on first use.
     Corvane::AgentManager::self()->instances();
-    const QString connectionName = QStringLiteral("agents");
-    bool added = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite"));
-        QSqlQuery query(database);
-        added = database.open()
-            && query.prepare(QStringLiteral("INSERT INTO agents (identifier, name, type, online, status, status_message) VALUES (?, ?, ?, ?, ?, ?)"));
-        query.addBindValue(identifier);
-        query.addBindValue(name);
-        query.addBindValue(QStringLiteral("test_agent"));
-        query.addBindValue(online ? 1 : 0);
-        query.addBindValue(int(Corvane::AgentInstance::Idle));
-        query.addBindValue(statusMessage);
-        added = added && query.exec();
+    std::optional<QSqlQuery> query =
+        storeStatement(QStringLiteral("INSERT INTO agents (identifier, name, type, online, status, status_message) VALUES (?, ?, ?, ?, ?, ?)"));
+    if (!query) {
+        return;
     }
-    QSqlDatabase::removeDatabase(connectionName);
-    if (!added) {
+    query->addBindValue(identifier);
+    query->addBindValue(name);
+    query->addBindValue(QStringLiteral("test_agent"));
+    query->addBindValue(online ? 1 : 0);
+    query->addBindValue(int(Corvane::AgentInstance::Idle));
+    query->addBindValue(statusMessage);
+    if (!query->exec()) {
         QTest::qFail("cannot record an agent in the store file", __FILE__, __LINE__);
     }
 }

@@ -10,6 +10,10 @@
 // the current test and returns an invalid entity.
 namespace StoreFixture {
 
+// The store of this test process as TestStore::Connection opens it: the database URL the
+// process uses, or its store file.
+QString currentLocation();
+
 Corvane::Collection createCollection(const QString &name,
                                      const Corvane::Collection &parent = Corvane::Collection::root(),
                                      const QStringList &contentMimeTypes = QStringList());

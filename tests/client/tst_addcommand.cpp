@@ -11,6 +11,7 @@
 #include "filecontents.h"
 #include "memorylimit.h"
 #include "sampletree.h"
+#include "teststore.h"
 
 #include <collectionjobs.h>
 #include <itemjobs.h>
@@ -329,16 +330,14 @@ void row(const char *name, std::initializer_list<const char *> arguments, const 
 class WriteLock
 {
 public:
-    explicit WriteLock(const QString &storeFile)
+    explicit WriteLock(const QString &storeLocation)
+        : m_store(storeLocation)
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(storeFile);
-        m_held = database.open() && QSqlQuery(database).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        m_held = m_store.lockWrites();
     }
     ~WriteLock()
     {
         release();
-        QSqlDatabase::removeDatabase(connectionName);
     }
     bool isHeld() const
     {
@@ -347,15 +346,13 @@ public:
     void release()
     {
         if (m_held) {
-            QSqlDatabase database = QSqlDatabase::database(connectionName);
-            QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
-            database.close();
+            m_store.unlockWrites();
             m_held = false;
         }
     }
 
 private:
-    static inline const QString connectionName = QStringLiteral("writelock");
+    TestStore::Connection m_store;
     bool m_held = false;
 };
 
@@ -806,7 +803,7 @@ void AddCommandTest::vanishing()
     QHash<QString, QString> values = placeholderValues(ids, home);
     const StoreSnapshot before = StoreSnapshot::take();
 
-    WriteLock lock(harness.dataHome() + QStringLiteral("/corvane/corvane.sqlite"));
+    WriteLock lock(harness.storeLocation());
     QVERIFY(lock.isHeld());
     const std::unique_ptr<QProcess> process = harness.start(QStringList{QStringLiteral("add")} + arguments);
     process->setReadChannel(QProcess::StandardError);

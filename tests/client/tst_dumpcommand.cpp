@@ -9,8 +9,10 @@
 #include "expectedtext.h"
 #include "filecontents.h"
 #include "storefixture.h"
+#include "teststore.h"
 #include "storetestsupport.h"
 
+#include <collectionjobs.h>
 #include <itemjobs.h>
 #include <storage/sequences.h>
 #include <storage/session.h>
@@ -583,6 +585,16 @@ void DumpCommandTest::unsafeNames()
     QVERIFY(harness.isValid());
     harness.useStoreInThisProcess();
     const Corvane::Collection top = parent.isEmpty() ? Corvane::Collection::root() : StoreFixture::createCollection(parent);
+    if (TestStore::onPostgreSql() && name.contains(QChar())) {
+        // PostgreSQL holds no zero character in a text: the name is refused, not cut short.
+        Corvane::Collection refused;
+        refused.setName(name);
+        refused.setParentCollection(top);
+        auto *job = new Corvane::CollectionCreateJob(refused);
+        QVERIFY(!job->exec());
+        QCOMPARE(job->errorString(), QStringLiteral("The store cannot run a statement: a text holds the zero character (U+0000), which PostgreSQL cannot store"));
+        QSKIP("A PostgreSQL store cannot hold the name");
+    }
     const Corvane::Collection collection = StoreFixture::createCollection(name, top);
     QVERIFY(collection.isValid());
     const Corvane::Item item = StoreFixture::createItem(collection, mimeType, "content");

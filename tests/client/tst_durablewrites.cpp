@@ -21,6 +21,9 @@ class DurableWritesTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        if (TestStore::onPostgreSql()) {
+            QSKIP("A PostgreSQL store's writes reach the disk in its server, whose syncs no trace of the client shows");
+        }
         if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) {
             QSKIP("strace is needed to count the syncs of a run");
         }
@@ -47,7 +50,7 @@ private Q_SLOTS:
         harness.useStoreInThisProcess();
         QVERIFY(StoreFixture::createCollection(QStringLiteral("Existing")).isValid());
         // Another program keeps the store open meanwhile.
-        const Inspector otherProgram(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite"));
+        const Inspector otherProgram(harness.storeLocation());
         QCOMPARE(otherProgram.value(QStringLiteral("SELECT COUNT(*) FROM collections")).toInt(), 2);
 
         QTemporaryDir traceFolder;

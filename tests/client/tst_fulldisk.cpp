@@ -11,6 +11,7 @@
 #include "filecontents.h"
 #include "storecontents.h"
 #include "storefixture.h"
+#include "teststore.h"
 
 #include <storage/store.h>
 #include <tagjobs.h>
@@ -177,6 +178,9 @@ void FullDiskTest::storeOnFullDisk()
 {
     QFETCH(QStringList, arguments);
     QFETCH(qint64, spare);
+    if (TestStore::onPostgreSql()) {
+        QSKIP("The disk at stake is the SQLite store's; a PostgreSQL store lives on its server's");
+    }
     ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
     QVERIFY(harness.isValid());
     const QString storeFolder = harness.dataHome() + QStringLiteral("/corvane");

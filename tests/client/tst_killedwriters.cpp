@@ -295,7 +295,7 @@ void KilledWritersTest::seedStore()
     const ClientRun exported = m_harness->run({QStringLiteral("export"), QStringLiteral("/Source"), home + QStringLiteral("/source.xml")});
     QVERIFY2(exported.status == 0, qPrintable(exported.errText()));
 
-    const StoreContents contents = StoreContents::read(m_harness->dataHome() + QStringLiteral("/corvane/corvane.sqlite"));
+    const StoreContents contents = StoreContents::read(m_harness->storeLocation());
     QVERIFY2(contents.damage.isEmpty(), qPrintable(contents.damage.join(QLatin1Char('\n'))));
     static const QRegularExpression digest(QStringLiteral("payload (\\w+)"));
     for (const QString &line : contents.entities) {
@@ -388,12 +388,13 @@ QStringList KilledWritersTest::watchedFolders() const
     return {m_harness->configHome(), m_harness->dataHome() + QStringLiteral("/corvaneclient")};
 }
 
-// Keeps the data and configuration folders as they are now under `name`. No process may have
-// the store open: then SQLite has folded its journal into the store file.
+// Keeps the data and configuration folders and the store as they are now under `name`. No
+// process may have the store open: then SQLite has folded its journal into the store file.
 void KilledWritersTest::saveTemplate(const QString &name)
 {
     QVERIFY(copyTree(m_harness->dataHome(), m_templates.filePath(name + QStringLiteral("/data"))));
     QVERIFY(copyTree(m_harness->configHome(), m_templates.filePath(name + QStringLiteral("/config"))));
+    QVERIFY(m_harness->saveStore(m_templates.filePath(name + QStringLiteral("/store"))));
 }
 
 void KilledWritersTest::restoreTemplate(const QString &name)
@@ -403,6 +404,7 @@ void KilledWritersTest::restoreTemplate(const QString &name)
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(copyTree(m_templates.filePath(name + saved), folder));
     }
+    QVERIFY(m_harness->restoreStore(m_templates.filePath(name + QStringLiteral("/store"))));
     // Where a killed edit leaves its copy of the payload.
     QVERIFY(QDir(temporaryFolder()).removeRecursively());
     QVERIFY(QDir().mkpath(temporaryFolder()));
@@ -415,7 +417,7 @@ QString KilledWritersTest::temporaryFolder() const
 
 State KilledWritersTest::state() const
 {
-    return {StoreContents::read(m_harness->dataHome() + QStringLiteral("/corvane/corvane.sqlite")), filesIn(watchedFolders())};
+    return {StoreContents::read(m_harness->storeLocation()), filesIn(watchedFolders())};
 }
 
 void KilledWritersTest::killedWhileWriting_data()

@@ -336,13 +336,7 @@ void RebuiltStoreTest::rebuild()
     QCOMPARE(exported.errText(), QString());
     QCOMPARE(exported.status, 0);
 
-    Corvane::Internal::Store::reset();
-    QDir storeFolder(m_harness->dataHome() + QStringLiteral("/corvane"));
-    const QStringList storeFiles = storeFolder.entryList({QStringLiteral("corvane.sqlite*")}, QDir::Files);
-    QVERIFY(storeFiles.contains(QStringLiteral("corvane.sqlite")));
-    for (const QString &file : storeFiles) {
-        QVERIFY(storeFolder.remove(file));
-    }
+    QVERIFY(m_harness->removeStore());
 
     m_harness->useStoreInThisProcess();
     StoreFixture::continueIdsFrom(11);

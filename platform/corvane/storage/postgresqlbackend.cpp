@@ -13,10 +13,6 @@ namespace Corvane::Internal {
 
 namespace {
 
-// The lock every write job of the store takes, for its transaction: "corvane" in ASCII.
-// Advisory locks belong to one database, so stores in other databases never share it.
-constexpr qint64 writeLockKey = 0x636f7276616e65;
-
 // The oldest server the store's SQL runs on (gen_random_uuid() came with version 13).
 constexpr int oldestServerVersion = 130000;
 
@@ -48,6 +44,16 @@ PostgresqlBackend::PostgresqlBackend(const StoreLocation &location, std::chrono:
 {
 }
 
+qint64 PostgresqlBackend::writeLockKey(const QString &schema)
+{
+    // FNV-1a of the schema's name after "corvane/": the same in every process and program.
+    quint64 hash = 0xcbf29ce484222325;
+    for (const char byte : QByteArray("corvane/" + schema.toUtf8())) {
+        hash = (hash ^ uchar(byte)) * 0x100000001b3;
+    }
+    return qint64(hash);
+}
+
 QSqlDatabase PostgresqlBackend::open(const QString &connectionName, QString *errorText)
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
@@ -62,7 +68,12 @@ QSqlDatabase PostgresqlBackend::open(const QString &connectionName, QString *err
     database.setDatabaseName(m_location.database);
     database.setUserName(m_location.user);
     // No password: the client library reads it from the user's password file or PGPASSWORD.
-    database.setConnectOptions(QStringLiteral("connect_timeout=%1;application_name=corvane").arg(connectTimeoutSeconds));
+    QString options = QStringLiteral("connect_timeout=%1;application_name=corvane").arg(connectTimeoutSeconds);
+    if (!m_location.schema.isEmpty()) {
+        // A plain name (StoreLocation checks it), so that nothing can break out of the option.
+        options += QStringLiteral(";options=-csearch_path=%1").arg(m_location.schema);
+    }
+    database.setConnectOptions(options);
     if (!database.open()) {
         const QSqlError error = database.lastError();
         *errorText = firstLine(error.databaseText().isEmpty() ? error.text() : error.databaseText());
@@ -90,13 +101,17 @@ bool PostgresqlBackend::prepareForSharing(QSqlDatabase &database, QString *error
     // killed after it still leaves the change in the store, and a crash of the server can
     // only take back the last changes, never tear the store. syncCommitted() waits for the
     // disk once, before a command reports success.
-    const QString settings[] = {
+    QStringList settings{
         QStringLiteral("SET client_min_messages = warning"),
         QStringLiteral("SET synchronous_commit = off"),
         QStringLiteral("SET lock_timeout = %1").arg(m_busyTimeout.count()),
         QStringLiteral("SET standard_conforming_strings = on"),
     };
-    for (const QString &setting : settings) {
+    // A store of its own schema makes the schema when it is first used (a plain name).
+    if (!m_location.schema.isEmpty()) {
+        settings.append(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_location.schema));
+    }
+    for (const QString &setting : std::as_const(settings)) {
         QString reason;
         if (!execute(database, setting, &reason)) {
             *errorText = i18n("Cannot open the store '%1': %2", location(), reason);
@@ -109,6 +124,19 @@ bool PostgresqlBackend::prepareForSharing(QSqlDatabase &database, QString *error
 QString PostgresqlBackend::location() const
 {
     return m_location.description();
+}
+
+QStringList PostgresqlBackend::tables(QSqlDatabase &database) const
+{
+    // The driver's list has every schema's tables; the store is the current schema's.
+    QSqlQuery query(database);
+    QStringList names;
+    if (query.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"))) {
+        while (query.next()) {
+            names.append(query.value(0).toString());
+        }
+    }
+    return names;
 }
 
 void PostgresqlBackend::setProgressCallback(QSqlDatabase &, std::function<void()>)
@@ -201,7 +229,7 @@ QString PostgresqlBackend::columnType(ColumnType type) const
 
 QStringList PostgresqlBackend::beginWriteStatements() const
 {
-    return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey)};
+    return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey(m_location.schema))};
 }
 
 QStringList PostgresqlBackend::beginReadStatements() const

@@ -20,9 +20,15 @@ class PostgresqlBackend : public SqlBackend
 public:
     PostgresqlBackend(const StoreLocation &location, std::chrono::milliseconds busyTimeout);
 
+    // The key of the advisory lock that write jobs take, for the store in `schema` (empty
+    // for the default one) of a database: stores in other schemas or databases never share
+    // it.
+    static qint64 writeLockKey(const QString &schema);
+
     QSqlDatabase open(const QString &connectionName, QString *errorText) override;
     bool prepareForSharing(QSqlDatabase &database, QString *errorText) override;
     QString location() const override;
+    QStringList tables(QSqlDatabase &database) const override;
     void setProgressCallback(QSqlDatabase &database, std::function<void()> tick) override;
     bool syncCommitted(QSqlDatabase &database, QString *errorText) override;
     std::unique_ptr<SqlStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error) override;

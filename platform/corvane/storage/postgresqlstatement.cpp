@@ -454,7 +454,17 @@ bool PostgresqlStatement::run(const QByteArray &name, bool withValues)
                 texts.append(QByteArray::number(value.toDouble(), 'g', 17));
                 formats.append(0);
             } else {
-                texts.append(value.toString().toUtf8());
+                const QString text = value.toString();
+                // Text goes to the server as a C string, which a zero character would end:
+                // the rest of the text would be lost without a word.
+                if (text.contains(QChar(0))) {
+                    m_error = QSqlError(QString(),
+                                        QStringLiteral("a text holds the zero character (U+0000), which PostgreSQL cannot store"),
+                                        QSqlError::StatementError,
+                                        QStringLiteral("22021"));
+                    return false;
+                }
+                texts.append(text.toUtf8());
                 formats.append(0);
             }
             pointers.append(texts.last().constData());

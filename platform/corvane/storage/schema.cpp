@@ -296,7 +296,7 @@ const QString versionTable = QStringLiteral("schema_version");
 // damaged: neither may be set up as a new store over what it holds.
 std::optional<int> storedVersion(Session &session, Store &store)
 {
-    const QStringList tables = session.database().tables();
+    const QStringList tables = session.backend().tables(session.database());
     if (tables.isEmpty()) {
         SqlQuery(session, QStringLiteral("CREATE TABLE %1 (version %2 NOT NULL)").arg(versionTable, session.backend().columnType(Type::Integer))).exec();
         return 0;
@@ -340,7 +340,7 @@ int Schema::currentVersion()
 
 Status Schema::checkIsStore(Store &store)
 {
-    const QStringList tables = store.database().tables();
+    const QStringList tables = store.backend().tables(store.database());
     if (!tables.isEmpty() && !tables.contains(versionTable)) {
         return Status::failure(Job::ConnectionFailed, i18n("'%1' is not a Corvane store", store.backend().location()));
     }

@@ -67,6 +67,8 @@ public:
     virtual bool prepareForSharing(QSqlDatabase &database, QString *errorText) = 0;
     // Describes where the data lives, for messages to users.
     virtual QString location() const = 0;
+    // The names of the tables in the store's place (the file, or the database schema).
+    virtual QStringList tables(QSqlDatabase &database) const = 0;
     // Has `tick` called now and then while a statement on `database` runs (no more than a few
     // times a second of work), so that long work can be told about; an empty function stops
     // the calls. A backend that cannot call back while a statement runs does nothing: the

@@ -204,6 +204,11 @@ QString SqliteBackend::location() const
     return m_fileName;
 }
 
+QStringList SqliteBackend::tables(QSqlDatabase &database) const
+{
+    return database.tables();
+}
+
 QString SqliteBackend::explainFailure(const QSqlError &error) const
 {
     bool isNumber = false;

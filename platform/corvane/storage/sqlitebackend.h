@@ -15,6 +15,7 @@ public:
     QSqlDatabase open(const QString &connectionName, QString *errorText) override;
     bool prepareForSharing(QSqlDatabase &database, QString *errorText) override;
     QString location() const override;
+    QStringList tables(QSqlDatabase &database) const override;
     void setProgressCallback(QSqlDatabase &database, std::function<void()> tick) override;
     bool syncCommitted(QSqlDatabase &database, QString *errorText) override;
     std::unique_ptr<SqlStatement> prepare(QSqlDatabase &database, const QString &text, QSqlError *error) override;

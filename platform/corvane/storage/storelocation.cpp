@@ -19,6 +19,24 @@ QString sqliteFileName()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvane/corvane.sqlite");
 }
 
+// A schema name goes into the options of the connection: only plain names are taken.
+bool isPlainName(const QString &name)
+{
+    for (const QChar character : name) {
+        if (!(character.isDigit() || (character >= u'a' && character <= u'z') || character == u'_')) {
+            return false;
+        }
+    }
+    return !name.isEmpty() && !name.at(0).isDigit();
+}
+
+void checkSchema(StoreLocation *location)
+{
+    if (!location->schema.isEmpty() && !isPlainName(location->schema)) {
+        location->error = i18n("The schema name '%1' is not one of lower-case letters, digits and underscores", location->schema);
+    }
+}
+
 }
 
 StoreLocation StoreLocation::fromEnvironment()
@@ -43,6 +61,8 @@ StoreLocation StoreLocation::fromEnvironment()
     location.port = store.readEntry(QStringLiteral("Port"), 0);
     location.database = store.readEntry(QStringLiteral("Database"), QStringLiteral("corvane"));
     location.user = store.readEntry(QStringLiteral("User"), QString());
+    location.schema = store.readEntry(QStringLiteral("Schema"), QString());
+    checkSchema(&location);
     if (store.hasKey(QStringLiteral("Password"))) {
         location.error = i18n("The store's settings hold a password, which they must not: put it in ~/.pgpass instead");
     } else if (location.port < 0 || location.port > 65535) {
@@ -76,6 +96,8 @@ StoreLocation StoreLocation::fromUrl(const QString &text)
     if (query.hasQueryItem(QStringLiteral("host"))) {
         location.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
     }
+    location.schema = query.queryItemValue(QStringLiteral("schema"), QUrl::FullyDecoded);
+    checkSchema(&location);
     return location;
 }
 
@@ -93,9 +115,14 @@ QString StoreLocation::description() const
         url.setPort(port);
     }
     url.setPath(u'/' + database);
+    QUrlQuery query;
     if (socketFolder) {
-        QUrlQuery query;
         query.addQueryItem(QStringLiteral("host"), host);
+    }
+    if (!schema.isEmpty()) {
+        query.addQueryItem(QStringLiteral("schema"), schema);
+    }
+    if (!query.isEmpty()) {
         url.setQuery(query);
     }
     return url.toString();

@@ -15,9 +15,11 @@ namespace Corvane::Internal {
 //   Port=5432
 //   Database=corvane
 //   User=anna
+//   Schema=corvane            optional: the schema of the database that holds the store
 //
 // and overridden by the environment variable CORVANE_DATABASE_URL,
-// postgresql://user@host:port/database (a socket folder as ?host=/path). A password is
+// postgresql://user@host:port/database (a socket folder as ?host=/path, a schema as
+// ?schema=name). A password is
 // never taken from either: PostgreSQL's client library finds it in ~/.pgpass, the file
 // PGPASSFILE names, or PGPASSWORD, so that it is never printed, logged or stored by us.
 struct StoreLocation {
@@ -35,6 +37,9 @@ struct StoreLocation {
     int port = 0;
     QString database;
     QString user;
+    // Empty for the user's default schema (public, unless the server says otherwise); else
+    // letters, digits and underscores only.
+    QString schema;
     // Why the settings cannot be used, or empty.
     QString error;
 

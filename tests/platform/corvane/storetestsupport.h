@@ -16,14 +16,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <teststore.h>
+
 #include <memory>
 
 // Points the store (and the runtime folder) at a fresh temporary folder for as long as it
-// lives, so that each case starts from an empty store and never sees the user's data.
+// lives, so that each case starts from an empty store and never sees the user's data. In the
+// PostgreSQL pass the store is a schema of its own on the test server (teststore.h).
 class ThrowAwayStore
 {
 public:
     ThrowAwayStore()
+        : m_store(m_dir.filePath(QStringLiteral("data")))
     {
         const QString data = m_dir.filePath(QStringLiteral("data"));
         const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
@@ -33,6 +37,7 @@ public:
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_DATA_HOME", QFile::encodeName(data));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        m_store.useInThisProcess();
         Corvane::Internal::Store::reset();
     }
 
@@ -46,72 +51,47 @@ public:
         return m_dir.isValid();
     }
 
+    // The store as an Inspector opens it, and as the store's messages name it.
+    QString location() const
+    {
+        return m_store.location();
+    }
+
+    // The SQLite store's file, for the cases about what only a file has.
     QString storeFile() const
     {
-        return m_dir.filePath(QStringLiteral("data/corvane/corvane.sqlite"));
+        return m_store.file();
     }
 
 private:
     QTemporaryDir m_dir;
+    TestStore m_store;
 };
 
-// A connection of its own to the store file, to look at it the way another program would.
-class Inspector
-{
-public:
-    explicit Inspector(const QString &fileName)
-        : m_connection(QStringLiteral("inspector-%1").arg(++instances()))
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        database.setDatabaseName(fileName);
-        database.open();
-    }
-    ~Inspector()
-    {
-        QSqlDatabase::removeDatabase(m_connection);
-    }
+// A connection of its own to the store, to look at it the way another program would.
+using Inspector = TestStore::Connection;
 
-    QVariant value(const QString &statement) const
-    {
-        QSqlQuery query = run(statement);
-        return query.next() ? query.value(0) : QVariant();
-    }
-
-    bool exec(const QString &statement) const
-    {
-        return !run(statement).lastError().isValid();
-    }
-
-    // Returns `statement` run, positioned before its first row.
-    QSqlQuery run(const QString &statement) const
-    {
-        QSqlQuery query(QSqlDatabase::database(m_connection));
-        query.exec(statement);
-        return query;
-    }
-
-private:
-    static int &instances()
-    {
-        static int count = 0;
-        return count;
-    }
-
-    QString m_connection;
-};
+// Skips the current case in the PostgreSQL pass: it is about the SQLite store's file.
+#define SKIP_ON_POSTGRESQL(why)                                                                                        \
+    do {                                                                                                               \
+        if (TestStore::onPostgreSql()) {                                                                               \
+            QSKIP(why);                                                                                                \
+        }                                                                                                              \
+    } while (false)
 
 // Returns the collections whose kept counters (item count, total size, unread count)
 // differ from a count of their items and flags, as "<id>: kept <counters>, counted
 // <counters>" lines; empty when all agree.
-inline QStringList miscountedCollections(const QString &fileName)
+inline QStringList miscountedCollections(const QString &location)
 {
-    const Inspector store(fileName);
+    const Inspector store(location);
     QSqlQuery query = store.run(QStringLiteral(
         "SELECT c.id, s.item_count || ' ' || s.total_size || ' ' || s.unread_count,"
-        " (SELECT COUNT(*) || ' ' || COALESCE(SUM(i.size), 0) || ' ' || COALESCE(SUM(NOT EXISTS ("
-        "   SELECT 1 FROM item_flags f WHERE f.item_id = i.id AND f.flag = X'5C5345454E')), 0)"
+        " (SELECT COUNT(*) || ' ' || COALESCE(SUM(i.size), 0) || ' ' || COALESCE(SUM(CASE WHEN EXISTS ("
+        "   SELECT 1 FROM item_flags f WHERE f.item_id = i.id AND f.flag = %1) THEN 0 ELSE 1 END), 0)"
         "  FROM items i WHERE i.collection_id = c.id)"
-        " FROM collections c LEFT JOIN collection_statistics s ON s.collection_id = c.id"));
+        " FROM collections c LEFT JOIN collection_statistics s ON s.collection_id = c.id")
+                                    .arg(store.bytes("\\SEEN")));
     QStringList miscounted;
     while (query.next()) {
         if (query.value(1).isNull() || query.value(1) != query.value(2)) {

@@ -468,7 +468,7 @@ private Q_SLOTS:
         QCOMPARE(namesOf(fetchCollections(Collection::root(), CollectionFetchJob::Recursive)), QStringList{u"Kept"_s});
         QVERIFY(!fetchItem(deepItem.id()).isValid());
         QVERIFY(fetchItem(keptItem.id()).isValid());
-        const Inspector inspector(m_store->storeFile());
+        const Inspector inspector(m_store->location());
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collections"_s).toInt(), 2);
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collection_mime_types"_s).toInt(), 3);
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM payloads"_s).toInt(), 1);
@@ -491,7 +491,7 @@ private Q_SLOTS:
         const Item item = makeItem(lower, "in the loop");
         const Collection outside = makeCollection(u"Outside"_s);
         {
-            const Inspector inspector(m_store->storeFile());
+            const Inspector inspector(m_store->location());
             QVERIFY(inspector.exec(u"UPDATE collections SET parent_id = %1 WHERE id = %2"_s.arg(lower.id()).arg(upper.id())));
         }
 
@@ -598,7 +598,7 @@ private Q_SLOTS:
         QCOMPARE(items->items().size(), 1);
         QVERIFY(items->items().first().id() != deepItem.id());
         QCOMPARE(items->items().first().payloadData(), QByteArray("at the bottom"));
-        QCOMPARE(miscountedCollections(m_store->storeFile()), QStringList());
+        QCOMPARE(miscountedCollections(m_store->location()), QStringList());
     }
 
     void copiesSharePayloadsUntilChanged()
@@ -606,10 +606,12 @@ private Q_SLOTS:
         const Collection source = makeCollection(u"Source"_s);
         const Item original = makeItem(source, "shared");
         const Collection destination = makeCollection(u"Destination"_s);
-        const Inspector inspector(m_store->storeFile());
+        const Inspector inspector(m_store->location());
         const auto payloads = [&inspector] {
-            return inspector.value(u"SELECT group_concat(holders || ':' || data, ' ') FROM (SELECT COUNT(i.id) AS holders, p.data FROM payloads p"
-                                   " LEFT JOIN items i ON i.payload_id = p.id GROUP BY p.id ORDER BY p.data)"_s)
+            // The payloads are texts here; as bytes they would not join into text.
+            return inspector
+                .value(u"SELECT %1 FROM (SELECT COUNT(i.id) AS holders, p.data FROM payloads p LEFT JOIN items i ON i.payload_id = p.id GROUP BY p.id ORDER BY p.data) c"_s
+                           .arg(inspector.joined(inspector.isPostgreSql() ? u"holders || ':' || convert_from(data, 'UTF8')"_s : u"holders || ':' || data"_s, u" "_s)))
                 .toString();
         };
 

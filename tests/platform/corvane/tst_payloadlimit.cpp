@@ -104,7 +104,7 @@ private Q_SLOTS:
     void limitLeavesRoomForTheRestOfTheRow()
     {
         const Item created = makeItem(m_folder, "small");
-        const Inspector inspector(m_store->storeFile());
+        const Inspector inspector(m_store->location());
         QSqlQuery query = inspector.run(u"SELECT 1"_s);
         const QVariant handle = query.driver()->handle();
         QCOMPARE(handle.typeName(), "sqlite3*");

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+
 #include <optional>
 
 #include <unistd.h>
@@ -106,18 +107,25 @@ private Q_SLOTS:
 
     void firstUseCreatesTheStore()
     {
-        QVERIFY(!QFile::exists(m_store->storeFile()));
+        if (TestStore::onPostgreSql()) {
+            const Inspector before(m_store->location());
+            QVERIFY(!before.value(u"SELECT COUNT(*) FROM schema_version"_s).isValid());
+        } else {
+            QVERIFY(!QFile::exists(m_store->storeFile()));
+        }
         const CollectionList root = fetchCollections(Collection::root(), CollectionFetchJob::Base);
-        QVERIFY(QFile::exists(m_store->storeFile()));
+        QVERIFY(TestStore::onPostgreSql() || QFile::exists(m_store->storeFile()));
         QCOMPARE(root.size(), 1);
         QCOMPARE(root.first().id(), 0);
         QCOMPARE(root.first().name(), QString());
         QCOMPARE(root.first().contentMimeTypes(), QStringList{Collection::mimeType()});
         QVERIFY(fetchCollections(Collection::root(), CollectionFetchJob::FirstLevel).isEmpty());
 
-        const Inspector inspector(m_store->storeFile());
+        const Inspector inspector(m_store->location());
         QCOMPARE(inspector.value(u"SELECT version FROM schema_version"_s).toInt(), Internal::Schema::currentVersion());
-        QCOMPARE(inspector.value(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
+        if (!inspector.isPostgreSql()) {
+            QCOMPARE(inspector.value(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
+        }
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM agents"_s).toInt(), 1);
     }
 
@@ -128,7 +136,7 @@ private Q_SLOTS:
         Internal::Store::reset();
         QCOMPARE(namesOf(fetchCollections(Collection::root(), CollectionFetchJob::FirstLevel)), QStringList{u"Kept"_s});
         QCOMPARE(fetchItem(item.id()).payloadData(), QByteArray("still here"));
-        const Inspector inspector(m_store->storeFile());
+        const Inspector inspector(m_store->location());
         // Set up once: reopening ran no migration twice.
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM schema_version"_s).toInt(), 1);
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collections WHERE id = 0"_s).toInt(), 1);
@@ -139,14 +147,14 @@ private Q_SLOTS:
         makeCollection(u"Anything"_s);
         Internal::Store::reset();
         {
-            const Inspector inspector(m_store->storeFile());
+            const Inspector inspector(m_store->location());
             QVERIFY(inspector.exec(u"UPDATE schema_version SET version = 99"_s));
         }
         auto *job = new CollectionFetchJob(Collection::root(), CollectionFetchJob::FirstLevel);
         QVERIFY(!runJob(job));
         QCOMPARE(job->error(), int(Job::ConnectionFailed));
         QVERIFY2(job->errorString().contains(u"schema version 99"_s), qPrintable(job->errorString()));
-        QVERIFY2(job->errorString().contains(m_store->storeFile()), qPrintable(job->errorString()));
+        QVERIFY2(job->errorString().contains(m_store->location()), qPrintable(job->errorString()));
     }
 
     void collectionsAndItemsNeverShareAnId()
@@ -174,12 +182,13 @@ private Q_SLOTS:
     {
         QFETCH(int, nextCollection);
         QFETCH(int, nextItem);
+        SKIP_ON_POSTGRESQL("Stores of older versions exist only as SQLite files");
         const Collection kept = makeCollection(u"Kept"_s);
         const Item keptItem = makeItem(kept, "kept");
         Internal::Store::reset();
         QVERIFY(downgradeStore(m_store->storeFile(), 1));
         {
-            const Inspector inspector(m_store->storeFile());
+            const Inspector inspector(m_store->location());
             QVERIFY(inspector.exec(u"UPDATE sequences SET next_value = %1 WHERE name = 'collection_ids'"_s.arg(nextCollection)));
             QVERIFY(inspector.exec(u"UPDATE sequences SET next_value = %1 WHERE name = 'item_ids'"_s.arg(nextItem)));
         }
@@ -188,9 +197,10 @@ private Q_SLOTS:
         QCOMPARE(makeCollection(u"New"_s).id(), expected);
         QCOMPARE(makeItem(kept, "new").id(), expected + 1);
         QCOMPARE(fetchItem(keptItem.id()).payloadData(), QByteArray("kept"));
-        const Inspector inspector(m_store->storeFile());
+        const Inspector inspector(m_store->location());
         QCOMPARE(inspector.value(u"SELECT version FROM schema_version"_s).toInt(), Internal::Schema::currentVersion());
-        QCOMPARE(inspector.value(u"SELECT group_concat(name, ' ') FROM (SELECT name FROM sequences ORDER BY name)"_s).toString(), u"entity_ids payload_ids tag_ids"_s);
+        QCOMPARE(inspector.value(u"SELECT %1 FROM (SELECT name FROM sequences ORDER BY name) s"_s.arg(inspector.joined(u"name"_s, u" "_s))).toString(),
+                 u"entity_ids payload_ids tag_ids"_s);
     }
 
     void otherDatabasesAreNeverTakenOver_data()
@@ -212,6 +222,7 @@ private Q_SLOTS:
         QFETCH(QStringList, statements);
         QFETCH(bool, isStore);
         QFETCH(QString, expectedText);
+        SKIP_ON_POSTGRESQL("The case compares the bytes of the store file");
 
         if (isStore) {
             makeCollection(u"Anything"_s);
@@ -219,7 +230,7 @@ private Q_SLOTS:
         }
         QVERIFY(QDir().mkpath(QFileInfo(m_store->storeFile()).absolutePath()));
         {
-            const Inspector inspector(m_store->storeFile());
+            const Inspector inspector(m_store->location());
             for (const QString &statement : std::as_const(statements)) {
                 QVERIFY2(inspector.exec(statement), qPrintable(statement));
             }
@@ -236,33 +247,36 @@ private Q_SLOTS:
 
     void emptyFileBecomesAStore()
     {
+        SKIP_ON_POSTGRESQL("A PostgreSQL store has no file");
         QVERIFY(QDir().mkpath(QFileInfo(m_store->storeFile()).absolutePath()));
         QFile empty(m_store->storeFile());
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
         QVERIFY(makeCollection(u"First"_s).isValid());
-        const Inspector inspector(m_store->storeFile());
+        const Inspector inspector(m_store->location());
         QCOMPARE(inspector.value(u"SELECT version FROM schema_version"_s).toInt(), Internal::Schema::currentVersion());
     }
 
     void busyStoreIsReportedInItsOwnWords()
     {
         makeCollection(u"Anything"_s);
+        const Inspector otherProgram(m_store->location());
         {
             Internal::Session session(Internal::Session::Read);
-            QCOMPARE(Internal::SqlQuery(session, u"PRAGMA busy_timeout"_s).single().value_or(QVariant()).toInt(), 60000);
+            const QString timeout = otherProgram.isPostgreSql() ? u"SELECT CAST(current_setting('lock_timeout') AS TEXT)"_s : u"PRAGMA busy_timeout"_s;
+            QCOMPARE(Internal::SqlQuery(session, timeout).single().value_or(QVariant()).toString(), otherProgram.isPostgreSql() ? u"1min"_s : u"60000"_s);
         }
         Internal::Store::setBusyTimeout(std::chrono::milliseconds(200));
         Internal::Store::reset();
 
-        const Inspector otherProgram(m_store->storeFile());
-        QVERIFY(otherProgram.exec(u"BEGIN IMMEDIATE"_s));
+        // Another program that writes for longer than the store waits.
+        QVERIFY(otherProgram.lockWrites());
         auto *job = new CollectionCreateJob(namedCollection(u"Waiting"_s));
         QVERIFY(!runJob(job));
         QCOMPARE(job->error(), int(Job::ConnectionFailed));
-        QCOMPARE(job->errorString(), u"The store '%1' is busy: another program has been writing to it for more than a minute"_s.arg(m_store->storeFile()));
+        QCOMPARE(job->errorString(), u"The store '%1' is busy: another program has been writing to it for more than a minute"_s.arg(m_store->location()));
 
-        QVERIFY(otherProgram.exec(u"ROLLBACK"_s));
+        QVERIFY(otherProgram.unlockWrites());
         QVERIFY(runJob(new CollectionCreateJob(namedCollection(u"Waiting"_s))));
     }
 
@@ -286,6 +300,7 @@ private Q_SLOTS:
         QFETCH(bool, openElsewhere);
         QFETCH(bool, canList);
         QFETCH(QString, expectedText);
+        SKIP_ON_POSTGRESQL("The rights at stake are those of the SQLite store's file and folder");
 
         const bool isRoot = ::geteuid() == 0;
         if (isRoot && QStandardPaths::findExecutable(u"setpriv"_s).isEmpty()) {
@@ -370,6 +385,7 @@ private Q_SLOTS:
     {
         QFETCH(int, version);
         QFETCH(QStringList, expected);
+        SKIP_ON_POSTGRESQL("Stores of older versions exist only as SQLite files");
         makeCollection(u"Kept"_s);
         Internal::Store::reset();
         QVERIFY(downgradeStore(m_store->storeFile(), version));
@@ -451,13 +467,14 @@ private Q_SLOTS:
             QVERIFY(runJob(new CollectionDeleteJob(mail)));
             break;
         default:
+            SKIP_ON_POSTGRESQL("Stores of older versions exist only as SQLite files");
             Internal::Store::reset();
             QVERIFY(downgradeStore(m_store->storeFile(), 2));
             QVERIFY(runJob(new CollectionMoveJob(sub, archive)));
             break;
         }
 
-        QCOMPARE(miscountedCollections(m_store->storeFile()), QStringList());
+        QCOMPARE(miscountedCollections(m_store->location()), QStringList());
         // The counters are what statistics report.
         auto *statistics = new CollectionStatisticsJob(archive);
         QVERIFY(runJob(statistics));
@@ -522,10 +539,12 @@ private Q_SLOTS:
         const Item after = makeItem(target, "committed after");
         QVERIFY(after.isValid());
         QVERIFY(after.id() > before.id());
-        const Inspector inspector(m_store->storeFile());
-        QCOMPARE(inspector.value(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+        const Inspector inspector(m_store->location());
+        if (!inspector.isPostgreSql()) {
+            QCOMPARE(inspector.value(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+        }
         QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM payloads"_s).toInt(), 2);
-        QCOMPARE(miscountedCollections(m_store->storeFile()), QStringList());
+        QCOMPARE(miscountedCollections(m_store->location()), QStringList());
     }
 
 private:
