@@ -232,14 +232,15 @@ std::optional<Item> ItemStore::modify(const Item &item)
     modified.setRevision(stored->revision + 1);
     modified.setModificationTime(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC));
     modified.setSize(item.hasPayload() ? item.payloadData().size() : stored->size);
-    SqlQuery(m_session, QStringLiteral("UPDATE items SET remote_id = ?, mime_type = ?, size = ?, revision = ?, modified_ms = ? WHERE id = ?"))
-        .bind(modified.remoteId())
-        .bind(modified.mimeType())
-        .bind(modified.size())
-        .bind(modified.revision())
-        .bind(now)
-        .bind(item.id())
-        .exec();
+    // The revision read above is checked once more where the row is written: the write
+    // lock keeps other writers out meanwhile, and the store's own rule makes sure of it.
+    SqlQuery update(m_session,
+                    QStringLiteral("UPDATE items SET remote_id = ?, mime_type = ?, size = ?, revision = ?, modified_ms = ? WHERE id = ? AND revision = ?"));
+    update.bind(modified.remoteId()).bind(modified.mimeType()).bind(modified.size()).bind(modified.revision()).bind(now).bind(item.id()).bind(item.revision());
+    if (update.exec() && update.rowsAffected() != 1) {
+        m_session.fail(Job::ConcurrentModification, i18n("Item %1 was changed by someone else while the change was written", item.id()));
+        return std::nullopt;
+    }
     if (item.hasPayload()) {
         writePayload(item.id(), item.payloadData());
     }

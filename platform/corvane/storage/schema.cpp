@@ -278,6 +278,26 @@ void sharePayloads(Session &session)
     }
 }
 
+// Version 5: a collection has one attribute of each type, by the store's own rule. Writers
+// look for the attribute of a type before they add one; the rule holds against any writer,
+// as an index of the store. Of attributes of one type that a store kept before, the one
+// readers saw (the last) stays.
+void oneAttributeOfEachType(Session &session)
+{
+    const QString statements[] = {
+        QStringLiteral("DELETE FROM collection_attributes WHERE EXISTS (SELECT 1 FROM collection_attributes later"
+                       " WHERE later.collection_id = collection_attributes.collection_id AND later.type = collection_attributes.type"
+                       " AND later.position > collection_attributes.position)"),
+        QStringLiteral("DROP INDEX collection_attributes_type"),
+        QStringLiteral("CREATE UNIQUE INDEX collection_attributes_collection_type ON collection_attributes (collection_id, type)"),
+    };
+    for (const QString &statement : statements) {
+        if (!SqlQuery(session, statement).exec()) {
+            return;
+        }
+    }
+}
+
 using Migration = void (*)(Session &);
 
 // Ordered: migration i brings the schema from version i to version i + 1. Never change a
@@ -287,6 +307,7 @@ const Migration migrations[] = {
     shareEntityIdSequence,
     countItemsPerCollection,
     sharePayloads,
+    oneAttributeOfEachType,
 };
 
 const QString versionTable = QStringLiteral("schema_version");

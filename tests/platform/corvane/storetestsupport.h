@@ -111,6 +111,10 @@ inline bool downgradeStore(const QString &fileName, int version)
 {
     const Inspector store(fileName);
     QStringList statements;
+    if (version < 5) {
+        statements += QStringList{QStringLiteral("DROP INDEX collection_attributes_collection_type"),
+                                  QStringLiteral("CREATE INDEX collection_attributes_type ON collection_attributes (collection_id, type)")};
+    }
     if (version < 4) {
         for (const char *trigger : {"payloads_released", "payloads_changed"}) {
             statements.append(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));

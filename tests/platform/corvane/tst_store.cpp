@@ -404,6 +404,33 @@ private Q_SLOTS:
         QCOMPARE(told, expected);
     }
 
+    // Two attributes of one type are refused by the store itself; an older store that kept
+    // two keeps the one readers saw, the later.
+    void oneAttributeOfEachType()
+    {
+        Collection collection = makeCollection(u"Marked"_s);
+        collection.addAttribute(new RawAttribute("COLOR", "red"));
+        QVERIFY(runJob(new CollectionModifyJob(collection)));
+        Internal::Store::reset();
+        {
+            const Inspector inspector(m_store->location());
+            const QString duplicate = u"INSERT INTO collection_attributes (collection_id, position, type, value) VALUES (%1, 7, %2, %3)"_s.arg(collection.id())
+                                          .arg(inspector.bytes("COLOR"), inspector.bytes("blue"));
+            QVERIFY(!inspector.exec(duplicate));
+            if (inspector.isPostgreSql()) {
+                return;
+            }
+            QVERIFY(downgradeStore(m_store->storeFile(), Internal::Schema::currentVersion() - 1));
+            QVERIFY(inspector.exec(duplicate));
+        }
+        const CollectionList read = fetchCollections(collection, CollectionFetchJob::Base);
+        QCOMPARE(read.size(), 1);
+        QVERIFY(read.first().attribute("COLOR"));
+        QCOMPARE(read.first().attribute("COLOR")->serialized(), QByteArray("blue"));
+        const Inspector inspector(m_store->location());
+        QCOMPARE(inspector.value(u"SELECT COUNT(*) FROM collection_attributes WHERE collection_id = %1"_s.arg(collection.id())).toInt(), 1);
+    }
+
     void countersFollowEveryChange_data()
     {
         QTest::addColumn<int>("change");
