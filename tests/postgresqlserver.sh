@@ -6,6 +6,9 @@
 #                                     folder), creates the database corvane_tests, and writes
 #                                     to STATE the database's URL and the folder
 #   postgresqlserver.sh stop STATE    stops the server of STATE and removes its folder
+#   postgresqlserver.sh halt STATE    stops the server of STATE at once, as a crash would,
+#                                     keeping its folder
+#   postgresqlserver.sh resume STATE  starts the halted server of STATE again, on its port
 #
 # The server trusts every local connection, as it serves the tests alone, but the user
 # corvane_password, who must give the password "corvane-test-password" over TCP. initdb and
@@ -38,10 +41,30 @@ stop() {
     rm -f "$state"
 }
 
-if [ "$command" = stop ]; then
-    stop
-    exit 0
-fi
+# Starts the server of the cluster in $1 on the port $2; fails when it cannot.
+start_server() {
+    "${as_server_user[@]}" "$bin/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 \
+        -o "-p $2 -k $1 -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        start >/dev/null 2>&1
+}
+
+case "$command" in
+    stop)
+        stop
+        exit 0
+        ;;
+    halt)
+        folder=$(sed -n 2p "$state")
+        "${as_server_user[@]}" "$bin/pg_ctl" -D "$folder/data" -m immediate -w stop >/dev/null
+        exit 0
+        ;;
+    resume)
+        folder=$(sed -n 2p "$state")
+        port=$(sed -n 1p "$state" | sed 's/.*:\([0-9]*\)\/.*/\1/')
+        start_server "$folder" "$port" || { cat "$folder/server.log" >&2; exit 1; }
+        exit 0
+        ;;
+esac
 
 # A cluster left by a run that was killed goes first.
 [ -f "$state" ] && stop
@@ -63,9 +86,7 @@ EOF
 started=false
 for attempt in 1 2 3 4 5 6 7 8; do
     port=$((20000 + RANDOM % 40000))
-    if "${as_server_user[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-        -o "-p $port -k $folder -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
-        start >/dev/null 2>&1; then
+    if start_server "$folder" "$port"; then
         started=true
         break
     fi

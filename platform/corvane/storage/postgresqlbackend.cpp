@@ -2,6 +2,7 @@
 
 #include "postgresqlstatement.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -30,10 +31,12 @@ bool execute(QSqlDatabase &database, const QString &statement, QString *errorTex
 }
 
 // The first line of a message of the client library, which goes on with hints on lines of
-// their own.
+// their own, without the severity it passes on from the server ("FATAL:  ").
 QString firstLine(const QString &message)
 {
-    return message.trimmed().section(u'\n', 0, 0);
+    QString line = message.trimmed().section(u'\n', 0, 0);
+    static const QRegularExpression severity(QStringLiteral("\\b(FATAL|ERROR|PANIC):  "));
+    return line.remove(severity);
 }
 
 }
@@ -97,13 +100,12 @@ QSqlDatabase PostgresqlBackend::open(const QString &connectionName, QString *err
 
 bool PostgresqlBackend::prepareForSharing(QSqlDatabase &database, QString *errorText)
 {
-    // A commit need not wait for the server's disk, as in the embedded store: a program
-    // killed after it still leaves the change in the store, and a crash of the server can
-    // only take back the last changes, never tear the store. syncCommitted() waits for the
-    // disk once, before a command reports success.
+    // Commits wait for the server's log to reach its disk, as the server does unless told
+    // otherwise: a commit that did not would be lost when the server stops at once, taking
+    // with it a change the client had reported.
     QStringList settings{
         QStringLiteral("SET client_min_messages = warning"),
-        QStringLiteral("SET synchronous_commit = off"),
+        QStringLiteral("SET synchronous_commit = on"),
         QStringLiteral("SET lock_timeout = %1").arg(m_busyTimeout.count()),
         QStringLiteral("SET standard_conforming_strings = on"),
     };
@@ -145,27 +147,9 @@ void PostgresqlBackend::setProgressCallback(QSqlDatabase &, std::function<void()
     // statements.
 }
 
-bool PostgresqlBackend::syncCommitted(QSqlDatabase &database, QString *errorText)
+bool PostgresqlBackend::syncCommitted(QSqlDatabase &, QString *)
 {
-    // The server writes its log in order, so that waiting for one commit to reach the disk
-    // waits for every commit before it. A transaction needs an ID of its own to write a
-    // commit at all.
-    const QString statements[] = {
-        QStringLiteral("BEGIN"),
-        QStringLiteral("SET LOCAL synchronous_commit = on"),
-        QStringLiteral("SELECT txid_current()"),
-        QStringLiteral("COMMIT"),
-    };
-    for (const QString &statement : statements) {
-        QSqlQuery query(database);
-        if (!query.exec(statement)) {
-            const QString explained = explainFailure(query.lastError());
-            *errorText = explained.isEmpty() ? i18n("Cannot make the changes to the store '%1' durable: %2", location(), query.lastError().databaseText())
-                                             : explained;
-            QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
-            return false;
-        }
-    }
+    // Every commit has waited for the server's disk already.
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "store.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <vlocalizedstring.h>
 
@@ -58,10 +57,21 @@ void Session::begin(Mode mode)
 
 bool Session::execute(const QString &statement)
 {
-    QSqlQuery query(m_store->database());
-    if (!query.exec(statement)) {
-        qCDebug(CORVANE_STORAGE) << statement << "failed:" << query.lastError().text();
-        return fail(Job::ConnectionFailed, failureText(query.lastError(), i18n("The store '%1' failed: %2", m_store->backend().location(), query.lastError().text())));
+    // Through the backend's own statements, like all others: they tell a connection that
+    // broke from a statement that failed.
+    QSqlError error;
+    std::unique_ptr<SqlStatement> prepared = m_store->takeStatement(statement, &error);
+    bool succeeded = false;
+    if (prepared) {
+        succeeded = prepared->exec();
+        while (succeeded && prepared->next()) {
+        }
+        error = prepared->lastError();
+        m_store->giveBackStatement(statement, std::move(prepared));
+    }
+    if (!succeeded) {
+        qCDebug(CORVANE_STORAGE) << statement << "failed:" << error.text();
+        return fail(Job::ConnectionFailed, failureText(error, i18n("The store '%1' failed: %2", m_store->backend().location(), error.text())));
     }
     return true;
 }
