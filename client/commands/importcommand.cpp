@@ -93,6 +93,13 @@ void ImportCommand::processNextCollection()
         return;
     }
     const Corvane::Collection collection = pendingCollections.takeFirst();
+    // An export of the whole store holds the root: a collection with neither a name nor a
+    // remote ID. Its collections go below the parent, as those of the file's top level do.
+    if (collection.name().isEmpty() && collection.remoteId().isEmpty() && collection.parentCollection().remoteId().isEmpty()) {
+        Reporter::progress(i18nc("@info:shell", "Processing the collections of the exported root"));
+        queue(&ImportCommand::processNextCollection);
+        return;
+    }
     Reporter::progress(i18nc("@info:shell", "Processing collection '%1'", collection.name()));
 
     const QString parentRemoteId = collection.parentCollection().remoteId();

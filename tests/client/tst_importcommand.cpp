@@ -11,6 +11,7 @@
 #include "storefixture.h"
 
 #include <collectionjobs.h>
+#include <itemjobs.h>
 #include <tagjobs.h>
 
 #include <QDir>
@@ -135,6 +136,7 @@ private Q_SLOTS:
     void init();
     void roundTrip();
     void importingTwice();
+    void wholeStoreIntoAFreshOne();
     void itemsInRemoteIdOrder();
     void dryRun();
     void tagsByName();
@@ -218,6 +220,41 @@ void ImportCommandTest::roundTrip()
         }
     }
     QCOMPARE(copied, original);
+}
+
+// An export of the root moves a whole store: imported below the root of a fresh store (of
+// the other backend, say), it gives the same tree, items and tags.
+void ImportCommandTest::wholeStoreIntoAFreshOne()
+{
+    SampleTree::build();
+    auto *tagJob = new Corvane::TagCreateJob(Corvane::Tag(QStringLiteral("kept")));
+    QVERIFY(tagJob->exec());
+    Corvane::Item tagged = StoreFixture::createItem(collectionAt(QStringLiteral("/Top")), QStringLiteral("text/plain"), "tagged");
+    tagged.setTags({tagJob->tag()});
+    auto *tagging = new Corvane::ItemModifyJob(tagged);
+    QVERIFY2(tagging->exec(), qPrintable(tagging->errorString()));
+    const QStringList before = storedTree(Corvane::Collection::root());
+
+    const QString fileName = m_files->filePath(QStringLiteral("everything.xml"));
+    const ClientRun exported = m_harness->run({QStringLiteral("export"), QStringLiteral("/"), fileName});
+    QCOMPARE(exported.errText(), QString());
+    QCOMPARE(exported.status, 0);
+    QVERIFY(m_harness->removeStore());
+    m_harness->useStoreInThisProcess();
+
+    const ClientRun imported = m_harness->run({QStringLiteral("import"), QStringLiteral("/"), fileName});
+    QVERIFY2(!imported.errText().contains(QLatin1String("corvaneclient (")), qPrintable(imported.errText()));
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(withoutCreatedItems(imported.errText()).constFirst(), QStringLiteral("** Processing the collections of the exported root"));
+    QCOMPARE(storedTree(Corvane::Collection::root()), before);
+    QCOMPARE(StoreFixture::storedTags(), QStringList{QStringLiteral("1 kept")});
+    QStringList taggedPayloads;
+    for (const Corvane::Item &item : StoreFixture::itemsIn(collectionAt(QStringLiteral("/Top")))) {
+        if (!item.tags().isEmpty()) {
+            taggedPayloads.append(QString::fromUtf8(item.payloadData()) + QLatin1Char(' ') + item.tags().constFirst().name());
+        }
+    }
+    QCOMPARE(taggedPayloads, QStringList{QStringLiteral("tagged kept")});
 }
 
 void ImportCommandTest::importingTwice()
