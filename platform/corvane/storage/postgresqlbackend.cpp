@@ -71,12 +71,17 @@ QSqlDatabase PostgresqlBackend::open(const QString &connectionName, QString *err
     database.setDatabaseName(m_location.database);
     database.setUserName(m_location.user);
     // No password: the client library reads it from the user's password file or PGPASSWORD.
-    QString options = QStringLiteral("connect_timeout=%1;application_name=corvane").arg(connectTimeoutSeconds);
+    // The connection's settings go with it, to spare a round trip each. Commits wait for the
+    // server's log to reach its disk, as the server does unless told otherwise: a commit that
+    // did not would be lost when the server stops at once, taking with it a change the
+    // client had reported. Notices (a table that exists already, say) are the server's talk.
+    QString settings = QStringLiteral("-c client_min_messages=warning -c synchronous_commit=on -c standard_conforming_strings=on -c lock_timeout=%1")
+                           .arg(m_busyTimeout.count());
     if (!m_location.schema.isEmpty()) {
         // A plain name (StoreLocation checks it), so that nothing can break out of the option.
-        options += QStringLiteral(";options=-csearch_path=%1").arg(m_location.schema);
+        settings += QStringLiteral(" -c search_path=%1").arg(m_location.schema);
     }
-    database.setConnectOptions(options);
+    database.setConnectOptions(QStringLiteral("connect_timeout=%1;application_name=corvane;options='%2'").arg(connectTimeoutSeconds).arg(settings));
     if (!database.open()) {
         const QSqlError error = database.lastError();
         *errorText = firstLine(error.databaseText().isEmpty() ? error.text() : error.databaseText());
@@ -100,25 +105,20 @@ QSqlDatabase PostgresqlBackend::open(const QString &connectionName, QString *err
 
 bool PostgresqlBackend::prepareForSharing(QSqlDatabase &database, QString *errorText)
 {
-    // Commits wait for the server's log to reach its disk, as the server does unless told
-    // otherwise: a commit that did not would be lost when the server stops at once, taking
-    // with it a change the client had reported.
-    QStringList settings{
-        QStringLiteral("SET client_min_messages = warning"),
-        QStringLiteral("SET synchronous_commit = on"),
-        QStringLiteral("SET lock_timeout = %1").arg(m_busyTimeout.count()),
-        QStringLiteral("SET standard_conforming_strings = on"),
-    };
-    // A store of its own schema makes the schema when it is first used (a plain name).
-    if (!m_location.schema.isEmpty()) {
-        settings.append(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_location.schema));
+    // A store of its own schema makes the schema when it is first used. Looked for first:
+    // making one asks for a right on the database that using one does not.
+    if (m_location.schema.isEmpty() || !tables(database).isEmpty()) {
+        return true;
     }
-    for (const QString &setting : std::as_const(settings)) {
-        QString reason;
-        if (!execute(database, setting, &reason)) {
-            *errorText = i18n("Cannot open the store '%1': %2", location(), reason);
-            return false;
-        }
+    QSqlQuery existing(database);
+    if (existing.exec(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = '%1'").arg(m_location.schema)) && existing.next()) {
+        return true;
+    }
+    QString reason;
+    // A plain name (StoreLocation checks it).
+    if (!execute(database, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_location.schema), &reason)) {
+        *errorText = i18n("Cannot open the store '%1': %2", location(), reason);
+        return false;
     }
     return true;
 }

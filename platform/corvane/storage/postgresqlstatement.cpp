@@ -41,6 +41,14 @@ enum Oid : unsigned int {
 constexpr int rowsPerBatch = 1000;
 constexpr qint64 bytesPerBatch = 8 * 1024 * 1024;
 
+// The transactions begun on the process's connection so far: a cursor lives as long as the
+// transaction it was declared in.
+quint64 &transactionSerial()
+{
+    static quint64 serial = 0;
+    return serial;
+}
+
 // Names for prepared statements and cursors, unique in the process and so on its one
 // connection to the store.
 QByteArray uniqueName(const char *prefix)
@@ -336,6 +344,7 @@ PostgresqlStatement::PostgresqlStatement(PGconn *connection, const QByteArray &t
     , m_text(text)
     , m_placeholders(placeholders)
     , m_isQuery(isQuery)
+    , m_beginsTransaction(text.trimmed().toUpper().startsWith("BEGIN"))
 {
 }
 
@@ -401,10 +410,15 @@ bool PostgresqlStatement::exec()
     }
     if (!m_isQuery) {
         m_rowsAffected = std::atoi(PQcmdTuples(m_result));
+        if (m_beginsTransaction) {
+            ++transactionSerial();
+        }
         return true;
     }
     clearResult();
     m_cursorOpen = true;
+    m_cursorTransaction = transactionSerial();
+    m_cursorExhausted = false;
     if (!m_rowsDescribed) {
         PGresult *description = PQdescribePortal(m_connection, m_cursor.constData());
         if (!description || PQresultStatus(description) != PGRES_COMMAND_OK) {
@@ -498,7 +512,9 @@ bool PostgresqlStatement::fetch()
     m_row = -1;
     const int rows = PQntuples(result);
     if (rows < m_batchRows) {
-        closeCursor();
+        // Left open: it ends with its transaction, or is closed when the statement runs
+        // again in it, which spares a round trip to the server for every query.
+        m_cursorExhausted = true;
     } else if (m_rowsHoldBytes) {
         qint64 bytes = 0;
         for (int row = 0; row < rows; ++row) {
@@ -520,7 +536,7 @@ bool PostgresqlStatement::next()
     if (++m_row < PQntuples(m_result)) {
         return true;
     }
-    if (!m_cursorOpen) {
+    if (!m_cursorOpen || m_cursorExhausted) {
         return false;
     }
     return fetch() && ++m_row < PQntuples(m_result);
@@ -588,8 +604,9 @@ QSqlError PostgresqlStatement::lastError() const
 void PostgresqlStatement::closeCursor()
 {
     m_cursorOpen = false;
-    // In a transaction that failed, the cursor is gone with it, and a statement would fail.
-    if (PQtransactionStatus(m_connection) != PQTRANS_INTRANS) {
+    // A cursor of an earlier transaction is gone with it, and in a transaction that failed a
+    // statement would fail.
+    if (m_cursorTransaction != transactionSerial() || PQtransactionStatus(m_connection) != PQTRANS_INTRANS) {
         return;
     }
     PQclear(PQexec(m_connection, QByteArray("CLOSE " + m_cursor).constData()));
@@ -605,7 +622,8 @@ void PostgresqlStatement::clearResult()
 void PostgresqlStatement::finish()
 {
     clearResult();
-    if (m_cursorOpen) {
+    // A cursor read to its end holds nothing; one that was not is closed at once.
+    if (m_cursorOpen && !m_cursorExhausted) {
         closeCursor();
     }
     m_values.clear();

@@ -78,9 +78,14 @@ private:
     // The rows to fetch next.
     int m_batchRows = 0;
 
+    // Whether the statement begins a transaction, in which cursors are declared.
+    bool m_beginsTransaction;
     PGresult *m_result = nullptr;
     int m_row = -1;
     bool m_cursorOpen = false;
+    // The transaction the cursor was declared in, and whether its rows have all been read.
+    quint64 m_cursorTransaction = 0;
+    bool m_cursorExhausted = false;
     int m_rowsAffected = 0;
     QSqlError m_error;
 };
