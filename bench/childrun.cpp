@@ -89,18 +89,25 @@ QString Command::display() const
 ChildRun runChild(const Command &command, Until until)
 {
     ChildRun run;
-    CStringArray argv(QStringList{command.program} + command.arguments);
+    // Through the launcher, which counts the program's own peak memory (see launcher.cpp);
+    // it writes what the program used to the descriptor named here.
+    constexpr int reportDescriptor = 3;
+    const QString launcher = QStringLiteral(LAUNCHER_BINARY);
+    CStringArray argv(QStringList{launcher, QString::number(reportDescriptor), command.program} + command.arguments);
     CStringArray envp(command.environment);
-    const QByteArray program = command.program.toLocal8Bit();
+    const QByteArray program = launcher.toLocal8Bit();
 
-    // Standard error goes to an anonymous file: a pipe could fill up while nobody reads it.
+    // Standard error and the report go to anonymous files: a pipe could fill up while
+    // nobody reads it.
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> errors(std::tmpfile(), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> report(std::tmpfile(), &std::fclose);
     int output[2] = {-1, -1};
-    if (!errors || (until == Until::FirstOutput && ::pipe2(output, O_CLOEXEC) != 0)) {
+    if (!errors || !report || (until == Until::FirstOutput && ::pipe2(output, O_CLOEXEC) != 0)) {
         run.failure = QStringLiteral("cannot set up the output of %1: %2").arg(command.display(), QString::fromLocal8Bit(std::strerror(errno)));
         return run;
     }
     ::fcntl(fileno(errors.get()), F_SETFD, FD_CLOEXEC);
+    ::fcntl(fileno(report.get()), F_SETFD, FD_CLOEXEC);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -111,6 +118,7 @@ ChildRun runChild(const Command &command, Until until)
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
     posix_spawn_file_actions_adddup2(&actions, fileno(errors.get()), STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(report.get()), reportDescriptor);
 
     const Clock::time_point start = Clock::now();
     pid_t pid = -1;
@@ -130,15 +138,20 @@ ChildRun runChild(const Command &command, Until until)
     }
 
     int status = 0;
-    rusage usage{};
-    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const Clock::time_point end = Clock::now();
 
-    // Linux counts the peak resident set in kilobytes.
-    run.peakBytes = qint64(usage.ru_maxrss) * 1024;
-    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    run.seconds = secondsBetween(start, until == Until::FirstOutput && firstOutput ? *firstOutput : end);
+    // What the launcher counted for the program: the peak resident set in kilobytes (as
+    // Linux counts it), user and system time in microseconds, the time from its start to
+    // its end in nanoseconds.
+    const QList<QByteArray> used = contents(report.get()).trimmed().split(' ');
+    if (used.size() == 4) {
+        run.peakBytes = used.at(0).toLongLong() * 1024;
+        run.cpuSeconds = double(used.at(1).toLongLong() + used.at(2).toLongLong()) / 1e6;
+    }
+    const double elapsed = used.size() == 4 ? double(used.at(3).toLongLong()) / 1e9 : secondsBetween(start, end);
+    run.seconds = until == Until::FirstOutput && firstOutput ? secondsBetween(start, *firstOutput) : elapsed;
     const QString errorText = QString::fromLocal8Bit(contents(errors.get())).trimmed();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         const QString how = WIFEXITED(status) ? QStringLiteral("exited with status %1").arg(WEXITSTATUS(status))
