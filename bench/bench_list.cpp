@@ -1,8 +1,9 @@
 // How listing one collection scales with its items: `list -l` (a table with MIME type, size
 // and modification time) and `list -i` (the IDs), against the sqlite3 shell printing the
-// same rows in the same order.
+// same text (listreference.h).
 
 #include "benchmark.h"
+#include "listreference.h"
 #include "programs.h"
 #include "seededstore.h"
 #include "storequery.h"
@@ -24,21 +25,6 @@ QList<qint64> sizes(const Bench::Options &options)
         sizes.append(million);
     }
     return sizes;
-}
-
-// The reference rows of `list -l`: the same columns, formatted by SQLite.
-QString detailsStatement(qint64 collection)
-{
-    return QStringLiteral(
-               "SELECT printf('  %-8d  %-20s  %-10s  %s', id, mime_type, printf('%.2f KiB', size / 1024.0),"
-               " strftime('%Y-%m-%d %H:%M:%S UTC', modified_ms / 1000, 'unixepoch'))"
-               " FROM items WHERE collection_id = %1 ORDER BY id")
-        .arg(collection);
-}
-
-QString idsStatement(qint64 collection)
-{
-    return QStringLiteral("SELECT printf('  %d', id) FROM items WHERE collection_id = %1 ORDER BY id").arg(collection);
 }
 
 }
@@ -65,12 +51,12 @@ int main(int argc, char **argv)
         benchmark.measure({listDetails,
                            data,
                            Bench::clientCommand(workspace, listDetails.split(QLatin1Char(' '))),
-                           Bench::sqliteCommand(workspace, detailsStatement(*inbox)),
+                           Bench::sqliteCommand(workspace, Bench::listDetailsReference(*inbox, Bench::StoreShape::inboxName(), size)),
                            target});
         benchmark.measure({listIds,
                            data,
                            Bench::clientCommand(workspace, listIds.split(QLatin1Char(' '))),
-                           Bench::sqliteCommand(workspace, idsStatement(*inbox)),
+                           Bench::sqliteCommand(workspace, Bench::listIdsReference(*inbox, Bench::StoreShape::inboxName(), size)),
                            target});
     }
     return benchmark.exitCode();
