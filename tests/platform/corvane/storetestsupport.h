@@ -231,6 +231,14 @@ inline Corvane::Collection makeChain(const Corvane::Collection &parent, int dept
         qWarning() << "cannot create a chain of collections:" << status.text();
         return Corvane::Collection();
     }
+    // PostgreSQL plans by its statistics of the tables, which it takes on its own a while after
+    // changes; until then, it takes ten thousand collections for a few, and walks a chain of
+    // them by reading the whole table at every level. A server that has run for a while has
+    // them, as this one now has.
+    if (TestStore::onPostgreSql()) {
+        Corvane::Internal::Status opened;
+        QSqlQuery(Corvane::Internal::Store::instance(&opened)->database()).exec(QStringLiteral("ANALYZE"));
+    }
     auto *fetch = new Corvane::CollectionFetchJob(Corvane::Collection(first + depth - 1), Corvane::CollectionFetchJob::Base);
     return fetch->exec() ? fetch->collections().constFirst() : Corvane::Collection();
 }
