@@ -24,6 +24,12 @@ const char ridProperty[] = "rid";
 const char parentProperty[] = "parent";
 // The name of the tag a tag creation works for.
 const char tagNameProperty[] = "tagName";
+
+// A batch of items created in one transaction: up to so many, or so many bytes of payload.
+// Fewer transactions make the import of many small items several times faster; the bytes
+// keep the memory of a batch of large ones bounded.
+constexpr qsizetype batchItems = 256;
+constexpr qint64 batchPayloadBytes = 16 * 1024 * 1024;
 }
 
 ImportCommand::ImportCommand(QObject *parent)
@@ -189,8 +195,8 @@ void ImportCommand::processNextItemFromQueue()
         queue(&ImportCommand::processNextCollectionFromMap);
         return;
     }
-    // Each item is read from the file, with its payload, only when it is created, so that
-    // one payload is held at a time and no list of the collection's items.
+    // Each item is read from the file, with its payload, only when its batch is made, so
+    // that a batch's payloads are held at a time and no list of the collection's items.
     const std::optional<Corvane::Item> item = document->item(currentFileCollection, nextItemPosition++);
     if (!document->isValid()) {
         Q_EMIT error(i18nc("@info:shell", "Error creating item, %1", document->lastError()));
@@ -198,11 +204,24 @@ void ImportCommand::processNextItemFromQueue()
         return;
     }
     if (!item) {
-        queue(&ImportCommand::processNextCollectionFromMap);
+        createBatch();
         return;
     }
     pendingItem = *item;
     processNextTagOfItem();
+}
+
+// Creates the items read so far in one job, or goes on with the next collection when there
+// are none.
+void ImportCommand::createBatch()
+{
+    if (batch.isEmpty()) {
+        queue(&ImportCommand::processNextCollectionFromMap);
+        return;
+    }
+    auto *createJob = new Corvane::ItemCreateJob(std::exchange(batch, Corvane::ItemList()), currentCollection, this);
+    batchBytes = 0;
+    connect(createJob, &VJob::result, this, &ImportCommand::onItemsCreated);
 }
 
 // Puts the pending item's tags in the store, one job at a time, then creates the item with
@@ -229,8 +248,14 @@ void ImportCommand::processNextTagOfItem()
     if (!fileTags.isEmpty()) {
         pendingItem.setTags(tags);
     }
-    auto *createJob = new Corvane::ItemCreateJob(pendingItem, currentCollection, this);
-    connect(createJob, &VJob::result, this, &ImportCommand::onItemCreated);
+    // Items go into the store a batch at a time, each batch one transaction.
+    batchBytes += pendingItem.payloadData().size();
+    batch.append(std::exchange(pendingItem, Corvane::Item()));
+    if (batch.size() >= batchItems || batchBytes >= batchPayloadBytes) {
+        createBatch();
+    } else {
+        queue(&ImportCommand::processNextItemFromQueue);
+    }
 }
 
 void ImportCommand::onStoreTagsFetched(VJob *job)
@@ -269,11 +294,14 @@ void ImportCommand::onTagCreated(VJob *job)
     queue(&ImportCommand::processNextTagOfItem);
 }
 
-void ImportCommand::onItemCreated(VJob *job)
+void ImportCommand::onItemsCreated(VJob *job)
 {
     if (!jobSucceeded(job, i18nc("@info:shell", "Error creating item, %1", job->errorString()))) {
         return;
     }
-    Reporter::progress(i18nc("@info:shell", "Created item '%1'", static_cast<Corvane::ItemCreateJob *>(job)->item().remoteId()));
+    const Corvane::ItemList created = static_cast<Corvane::ItemCreateJob *>(job)->items();
+    for (const Corvane::Item &item : created) {
+        Reporter::progress(i18nc("@info:shell", "Created item '%1'", item.remoteId()));
+    }
     queue(&ImportCommand::processNextItemFromQueue);
 }

@@ -17,7 +17,7 @@ class XmlDocument;
 }
 
 // `import`: rebuilds the collection tree of an exchange file (as `export` writes it) under a
-// parent collection and creates the file's items in it. Collections come first, in the
+// parent collection and creates the file's items in it, a batch of items a transaction. Collections come first, in the
 // file's order, each reused when its parent already has a child of that name; then the
 // items, collection by collection in the order of the collections' remote IDs. An item's
 // tags are the store's tags of the same names; a tag the store lacks is created, under the ID
@@ -38,7 +38,7 @@ public Q_SLOTS:
 private Q_SLOTS:
     void onCollectionCreated(VJob *job);
     void onChildrenFetched(VJob *job);
-    void onItemCreated(VJob *job);
+    void onItemsCreated(VJob *job);
     void onParentFetched(VJob *job);
     void onStoreTagsFetched(VJob *job);
     void onTagCreated(VJob *job);
@@ -46,6 +46,7 @@ private Q_SLOTS:
     void processNextCollection();
     void processNextItemFromQueue();
     void processNextTagOfItem();
+    void createBatch();
 
 protected:
     void defineOptions(QCommandLineParser &parser) override;
@@ -70,6 +71,9 @@ private:
     // The item read from the file that waits for its tags to be in the store, with the tags
     // as the file names them.
     Corvane::Item pendingItem;
+    // The items read and ready, which the next job creates, and the bytes of their payloads.
+    Corvane::ItemList batch;
+    qint64 batchBytes = 0;
     // The store's tags by name, fetched when the first item with tags comes, and each tag
     // created since.
     std::optional<QHash<QString, Corvane::Tag>> storeTags;

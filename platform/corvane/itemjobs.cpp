@@ -208,8 +208,13 @@ void RecursiveItemFetchJob::doStart()
 }
 
 ItemCreateJob::ItemCreateJob(const Item &item, const Collection &collection, QObject *parent)
+    : ItemCreateJob(ItemList{item}, collection, parent)
+{
+}
+
+ItemCreateJob::ItemCreateJob(const ItemList &items, const Collection &collection, QObject *parent)
     : Job(parent)
-    , m_item(item)
+    , m_items(items)
     , m_collection(collection)
 {
 }
@@ -218,17 +223,29 @@ ItemCreateJob::~ItemCreateJob() = default;
 
 Item ItemCreateJob::item() const
 {
-    return m_item;
+    return m_items.isEmpty() ? Item() : m_items.constFirst();
+}
+
+ItemList ItemCreateJob::items() const
+{
+    return m_items;
 }
 
 void ItemCreateJob::doStart()
 {
-    std::optional<Item> created;
+    ItemList created;
     const Internal::Status status = runInTransaction(Session::Write, [this, &created](Session &session) {
-        created = ItemStore(session).create(m_item, m_collection.id());
+        ItemStore store(session);
+        for (const Item &item : std::as_const(m_items)) {
+            const std::optional<Item> one = store.create(item, m_collection.id());
+            if (!one) {
+                return;
+            }
+            created.append(*one);
+        }
     });
-    if (status.isOk() && created) {
-        m_item = *created;
+    if (status.isOk()) {
+        m_items = created;
     }
     finish(status);
 }

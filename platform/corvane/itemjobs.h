@@ -105,16 +105,22 @@ class ItemCreateJob : public Job
     Q_OBJECT
 public:
     ItemCreateJob(const Item &item, const Collection &collection, QObject *parent = nullptr);
+    // Creates `items` in `collection`, in their order, in one transaction: all of them, or
+    // none when one is refused. A writer of many items takes the store's write lock once
+    // for a batch of them, not once per item.
+    ItemCreateJob(const ItemList &items, const Collection &collection, QObject *parent = nullptr);
     ~ItemCreateJob() override;
     // The new item with its ID, remote ID, revision and modification time. The store names
     // its items: a remote ID set on the given item is not kept.
     Item item() const;
+    // The new items, in the order given.
+    ItemList items() const;
 
 protected:
     void doStart() override;
 
 private:
-    Item m_item;
+    ItemList m_items;
     Collection m_collection;
 };
 
