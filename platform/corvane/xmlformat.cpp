@@ -269,7 +269,8 @@ private:
 };
 
 XmlFormatWriter::XmlFormatWriter(QIODevice *device)
-    : m_writer(device)
+    : m_device(device)
+    , m_writer(device)
 {
     // Indented files cost little and let a user read and compare exports.
     m_writer.setAutoFormatting(true);
@@ -337,7 +338,7 @@ void XmlFormatWriter::writeEndDocument()
 
 bool XmlFormatWriter::hasError() const
 {
-    return m_textError || m_writer.hasError();
+    return m_textError || m_bytesError || m_writer.hasError();
 }
 
 bool XmlFormatWriter::hasTextError() const
@@ -363,13 +364,17 @@ QString XmlFormatWriter::textOf(const QByteArray &bytes)
 
 void XmlFormatWriter::writeBase64(const QByteArray &bytes)
 {
+    // Base64 needs no escaping: it goes to the device as the bytes it is, past the stream
+    // writer, which would look at and convert every character (most of an export's time).
+    // An empty text makes the writer close the element's start tag first.
+    m_writer.writeCharacters(QString());
     // Encoded in pieces, so that a large payload is never held a second time whole as text.
     // A piece is a multiple of three bytes long, so the encoded pieces join without padding
     // in between.
     constexpr qsizetype pieceSize = 3 * 16 * 1024;
-    for (qsizetype offset = 0; offset < bytes.size(); offset += pieceSize) {
-        const QByteArray piece = QByteArray::fromRawData(bytes.constData() + offset, std::min(pieceSize, bytes.size() - offset));
-        m_writer.writeCharacters(QString::fromLatin1(piece.toBase64()));
+    for (qsizetype offset = 0; offset < bytes.size() && !m_bytesError; offset += pieceSize) {
+        const QByteArray encoded = QByteArray::fromRawData(bytes.constData() + offset, std::min(pieceSize, bytes.size() - offset)).toBase64();
+        m_bytesError = m_device->write(encoded) != encoded.size();
     }
 }
 

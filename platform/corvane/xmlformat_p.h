@@ -50,8 +50,11 @@ private:
     void writeAttribute(const QString &name, const QString &value);
     void writeBase64(const QByteArray &bytes);
 
+    QIODevice *m_device;
     QXmlStreamWriter m_writer;
     bool m_textError = false;
+    // A write of bytes past the stream writer failed.
+    bool m_bytesError = false;
 };
 
 // Where an item's payload lies in an exchange file, in bytes from the file's start: from the
