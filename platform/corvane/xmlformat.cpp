@@ -7,6 +7,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 
 // The exchange format, version 1: one XML file in UTF-8.
 //
@@ -64,14 +65,48 @@ const QString tags = QStringLiteral("tags");
 
 const QString currentVersion = QStringLiteral("1");
 
-// Returns the base64 `text` decoded, or nothing when it is not base64.
-std::optional<QByteArray> decodedBase64(const QByteArray &text)
-{
-    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) {
-        return std::nullopt;
+// The value of each base64 character, and what other bytes are to a reader of base64.
+enum : qint8 { notBase64 = -1, padding = -2 };
+constexpr std::array<qint8, 256> base64Values = [] {
+    std::array<qint8, 256> values{};
+    values.fill(notBase64);
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int value = 0; value < 64; ++value) {
+        values[uchar(alphabet[value])] = qint8(value);
     }
-    return decoded.decoded;
+    values['='] = padding;
+    return values;
+}();
+
+// Returns the base64 `text` decoded, or nothing when it is not base64: what
+// QByteArray::fromBase64Encoding takes and gives with AbortOnBase64DecodingErrors (the
+// alphabet alone, ended by one or two '=' only where they make the length a multiple of
+// four), a few times faster.
+std::optional<QByteArray> decodedBase64(QByteArrayView text)
+{
+    QByteArray decoded(text.size() * 3 / 4 + 3, Qt::Uninitialized);
+    char *out = decoded.data();
+    quint32 bits = 0;
+    int bitCount = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const qint8 value = base64Values[uchar(text[index])];
+        if (value < 0) {
+            // Padding ends the text: one or two of it, at the end of a length of four.
+            const qsizetype rest = text.size() - index;
+            if (value != padding || text.size() % 4 != 0 || rest > 2 || (rest == 2 && text[index + 1] != '=')) {
+                return std::nullopt;
+            }
+            break;
+        }
+        bits = (bits << 6) | quint32(value);
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            *out++ = char(bits >> bitCount);
+        }
+    }
+    decoded.truncate(out - decoded.constData());
+    return decoded;
 }
 
 // Returns the `tags` attribute's value for `tags`: see the format above.
@@ -163,6 +198,12 @@ bool xmlCanCarry(QStringView text)
 // between bytes and units changes is noted. Positions are asked for in the order the reader
 // reaches them, so the notes before the last one asked for are dropped: memory stays flat
 // however long the file.
+//
+// The content of a payload element as writers leave it, plain base64 right up to its end
+// tag, is checked here, byte by byte, and left out of what the reader gets: it sees an empty
+// element. A reader tokenizes text a character at a time into a string of its own, which
+// took most of an import's time. Any other content (references, sections of character data,
+// comments, white space, a character that is not base64) goes to the reader as it is.
 class Utf8PositionDevice : public QIODevice
 {
 public:
@@ -198,11 +239,28 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 read = m_file->read(data, maxSize);
-        if (read > 0) {
-            count(data, read);
+        const qint64 start = m_file->pos();
+        qint64 read = m_file->read(data, maxSize);
+        if (read <= 0) {
+            return read;
         }
-        return read;
+        // A payload's start tag ends the block: what follows it is looked at apart.
+        qint64 used = read;
+        for (qint64 index = 0; index < read; ++index) {
+            const char byte = data[index];
+            m_matched = byte == payloadStartTag[m_matched] ? m_matched + 1 : byte == payloadStartTag[0] ? 1 : 0;
+            if (m_matched == payloadStartTag.size()) {
+                m_matched = 0;
+                used = index + 1;
+                break;
+            }
+        }
+        count(start, data, used);
+        if (used < read) {
+            m_file->seek(start + used);
+            skipPlainPayload();
+        }
+        return used;
     }
 
     qint64 writeData(const char *, qint64) override
@@ -211,6 +269,9 @@ protected:
     }
 
 private:
+    static constexpr QByteArrayView payloadStartTag = "<payload>";
+    static constexpr QByteArrayView payloadEndTag = "</payload>";
+
     // From `units` on, the byte offset is the position plus `shift`.
     struct Shift {
         qint64 units;
@@ -224,7 +285,57 @@ private:
         QByteArray bytes;
     };
 
-    void count(const char *data, qint64 size)
+    // With the file right after a payload's start tag: when the content is plain base64 as
+    // QByteArray::fromBase64Encoding takes it (optionally ended by one or two '=' that make
+    // its length a multiple of four) up to the end tag, moves the file to the end tag and
+    // notes the content as bytes that give the reader no units. Otherwise leaves the file
+    // where it was.
+    void skipPlainPayload()
+    {
+        const qint64 contentStart = m_file->pos();
+        qint64 length = 0;
+        int padding = 0;
+        bool plain = true;
+        char buffer[65536];
+        for (;;) {
+            const qint64 read = m_file->read(buffer, sizeof buffer);
+            if (read <= 0) {
+                plain = false;
+                break;
+            }
+            qint64 index = 0;
+            while (padding == 0 && index < read && base64Values[uchar(buffer[index])] >= 0) {
+                ++index;
+            }
+            while (index < read && buffer[index] == '=' && padding < 2) {
+                ++padding;
+                ++index;
+            }
+            length += index;
+            if (index < read) {
+                plain = buffer[index] == '<';
+                break;
+            }
+        }
+        if (plain && padding > 0 && length % 4 != 0) {
+            plain = false;
+        }
+        if (plain) {
+            char end[payloadEndTag.size()];
+            m_file->seek(contentStart + length);
+            plain = m_file->read(end, sizeof end) == qint64(sizeof end) && QByteArrayView(end, sizeof end) == payloadEndTag;
+        }
+        if (!plain || length == 0) {
+            m_file->seek(contentStart);
+            return;
+        }
+        m_file->seek(contentStart + length);
+        // The content's bytes come before the reader's next unit.
+        m_bytes += length;
+        m_shifts.append({m_units + 1, m_bytes - m_units});
+    }
+
+    void count(qint64 start, const char *data, qint64 size)
     {
         qint64 first = 0;
         // The decoder skips a byte order mark: three bytes, no unit.
@@ -246,7 +357,7 @@ private:
             noteShift();
         }
         std::swap(m_previous, m_current);
-        m_current.start = m_previous.start + m_previous.bytes.size();
+        m_current.start = start;
         m_current.bytes = QByteArray(data, size);
     }
 
@@ -266,6 +377,8 @@ private:
     QList<Shift> m_shifts{{0, 0}};
     Block m_previous;
     Block m_current;
+    // How much of a payload's start tag the last bytes were.
+    qsizetype m_matched = 0;
 };
 
 XmlFormatWriter::XmlFormatWriter(QIODevice *device)

@@ -374,6 +374,12 @@ void XmlExchangeTest::refusesMalformedFiles_data()
     // '*' is no base64 digit: a hand edit or a damaged file.
     QTest::newRow("payload not base64") << header + "<collection>\n<item>\n<payload>SGV*sbG8=</payload>\n"
                                         << u"line 5, column 29"_s << u"The payload of item '' is not valid base64"_s;
+    QTest::newRow("payload padded inside") << header + "<collection>\n<item>\n<payload>QUJD=QUJD</payload>\n"
+                                           << u"line 5, column 29"_s << u"The payload of item '' is not valid base64"_s;
+    QTest::newRow("payload padded to no multiple of four") << header + "<collection>\n<item>\n<payload>QUJDQ=</payload>\n"
+                                                           << u"line 5, column 26"_s << u"The payload of item '' is not valid base64"_s;
+    QTest::newRow("payload padded thrice") << header + "<collection>\n<item>\n<payload>QQ===</payload>\n"
+                                           << u"line 5, column 25"_s << u"The payload of item '' is not valid base64"_s;
     QTest::newRow("attribute value not base64")
         << header + "<collection>\n<attribute type=\"COLOR\">Ä</attribute>\n" << u"line 4, column 38"_s
         << u"The value of the attribute COLOR is not valid base64"_s;
@@ -484,6 +490,18 @@ void XmlExchangeTest::readsPayloadsWhereTheyLie_data()
                 "<item><payload note=\"ä\">SGVsbG8=</payload>\n</item>"
                 "</collection>")
         << QList<QByteArray>{"Hello", "Hello", "Hello"};
+    // Plain base64 right up to the end tag, as writers leave it, is checked apart from the
+    // XML reader; a payload's start tag where it is no element at all changes nothing.
+    QTest::newRow("plain, with and without padding")
+        << file(declaration,
+                "<collection remote-id=\"c\"><item><payload>SGVsbG8=</payload></item><item><payload>SGVsbA==</payload></item>"
+                "<item><payload>SGVsbG8h</payload></item><item><payload>SGVsbA</payload></item></collection>")
+        << QList<QByteArray>{"Hello", "Hell", "Hello!", "Hell"};
+    QTest::newRow("a start tag of a payload in a comment and in character data")
+        << file(declaration,
+                "<!-- <payload>QUJD</payload> --><collection remote-id=\"c\" name=\"&lt;payload>QUJD\">"
+                "<item><payload><![CDATA[SGVs]]>bG8=</payload></item><item><payload>V29ybGQ=</payload></item></collection>")
+        << QList<QByteArray>{"Hello", "World"};
     QTest::newRow("empty, absent and empty again")
         << file(declaration,
                 "<collection remote-id=\"c\"><item><payload/></item><item/><item><payload></payload></item>"
