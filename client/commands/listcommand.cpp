@@ -131,8 +131,10 @@ void ListCommand::fetchSubcollections()
     auto *fetchJob = new Corvane::CollectionFetchJob(resolveJob->collection(),
                                                      recursive ? Corvane::CollectionFetchJob::Recursive : Corvane::CollectionFetchJob::FirstLevel,
                                                      this);
-    // A listing shows everything the collection holds, hidden collections too.
+    // A listing shows everything the collection holds, hidden collections too, and of each
+    // no more than its ID and name.
     fetchJob->fetchScope().setListFilter(Corvane::CollectionFetchScope::NoFilter);
+    fetchJob->fetchScope().setFetchContent(false);
     connect(fetchJob, &VJob::result, this, &ListCommand::onCollectionsFetched);
 }
 

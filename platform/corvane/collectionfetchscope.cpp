@@ -22,4 +22,14 @@ void CollectionFetchScope::setContentMimeTypes(const QStringList &mimeTypes)
     m_contentMimeTypes = mimeTypes;
 }
 
+bool CollectionFetchScope::fetchContent() const
+{
+    return m_content;
+}
+
+void CollectionFetchScope::setFetchContent(bool fetch)
+{
+    m_content = fetch;
+}
+
 }

@@ -23,9 +23,17 @@ public:
     QStringList contentMimeTypes() const;
     void setContentMimeTypes(const QStringList &mimeTypes);
 
+    // Whether the collections of listings (first level, recursive) come with their content
+    // types and attributes (on unless set otherwise): without them a listing of many
+    // collections reads a fraction of the rows. A collection fetched by its own ID always
+    // comes with them.
+    bool fetchContent() const;
+    void setFetchContent(bool fetch);
+
 private:
     ListFilter m_listFilter = Display;
     QStringList m_contentMimeTypes;
+    bool m_content = true;
 };
 
 }

@@ -43,6 +43,7 @@ void CollectionFetchJob::doStart()
     Internal::ListOptions options;
     options.includeHidden = m_scope.listFilter() == CollectionFetchScope::NoFilter;
     options.mimeTypes = m_scope.contentMimeTypes();
+    options.complete = m_scope.fetchContent();
     CollectionList found;
     const Internal::Status status = runInTransaction(Session::Read, [this, &options, &found](Session &session) {
         CollectionStore store(session);

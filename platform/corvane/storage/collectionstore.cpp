@@ -109,7 +109,7 @@ CollectionList CollectionStore::children(Collection::Id parent, const ListOption
     for (const QVariant &value : std::as_const(binds)) {
         query.bind(value);
     }
-    return read(query, true);
+    return read(query, options.complete);
 }
 
 CollectionList CollectionStore::descendants(Collection::Id ancestor, const ListOptions &options)
@@ -132,7 +132,7 @@ CollectionList CollectionStore::descendants(Collection::Id ancestor, const ListO
     for (const QVariant &value : std::as_const(binds)) {
         query.bind(value);
     }
-    return read(query, true);
+    return read(query, options.complete);
 }
 
 CollectionList CollectionStore::read(SqlQuery &query, bool completeRows)

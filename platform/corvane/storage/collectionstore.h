@@ -18,6 +18,8 @@ struct ListOptions {
     bool includeHidden = false;
     // Only collections that accept one of these content types; empty: all.
     QStringList mimeTypes;
+    // The content types and attributes of each collection; without them, only the row.
+    bool complete = true;
 };
 
 // The collection tree: collections with their content types and attributes.

@@ -247,6 +247,40 @@ private Q_SLOTS:
         QCOMPARE(namesOf(job->collections()), (QStringList{u"Mail"_s, u"Anything"_s}));
     }
 
+    // Listings may leave out the content types and attributes of their collections; a
+    // collection fetched by its ID always has them.
+    void listingsWithoutContent_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("first level") << int(CollectionFetchJob::FirstLevel);
+        QTest::newRow("recursive") << int(CollectionFetchJob::Recursive);
+        QTest::newRow("by ID") << int(CollectionFetchJob::Base);
+    }
+
+    void listingsWithoutContent()
+    {
+        QFETCH(int, type);
+        Collection marked;
+        marked.setName(u"Marked"_s);
+        marked.setParentCollection(Collection::root());
+        marked.addAttribute(new RawAttribute("COLOR", "red"));
+        auto *created = new CollectionCreateJob(marked);
+        QVERIFY(runJob(created));
+
+        for (const bool content : {true, false}) {
+            const bool complete = content || type == int(CollectionFetchJob::Base);
+            auto *job = new CollectionFetchJob(type == int(CollectionFetchJob::Base) ? created->collection() : Collection::root(), CollectionFetchJob::Type(type));
+            job->fetchScope().setFetchContent(content);
+            QVERIFY(runJob(job));
+            QCOMPARE(namesOf(job->collections()), QStringList{u"Marked"_s});
+            const Collection fetched = job->collections().constFirst();
+            QCOMPARE(fetched.id(), created->collection().id());
+            QCOMPARE(fetched.parentCollection().id(), Collection::root().id());
+            QCOMPARE(fetched.contentMimeTypes(), complete ? created->collection().contentMimeTypes() : QStringList());
+            QCOMPARE(fetched.hasAttribute("COLOR"), complete);
+        }
+    }
+
     void attributesKeepTheirOrderAndKind()
     {
         Collection collection;
