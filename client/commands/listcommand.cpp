@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 
 namespace {
@@ -54,6 +55,16 @@ void writeTableLine(std::initializer_list<Cell> cells)
 void writeListLine(const QString &value)
 {
     Console::out() << QString(QLatin1String("  ") + value + QLatin1Char('\n'));
+}
+
+// Writes one line of a list of IDs, the same as writeListLine() of the ID's number, without
+// making a text of it first.
+void writeIdLine(qint64 id)
+{
+    char line[32] = {' ', ' '};
+    char *end = std::to_chars(line + 2, line + sizeof line - 1, id).ptr;
+    *end++ = '\n';
+    Console::out() << QLatin1StringView(line, end - line);
 }
 }
 
@@ -209,6 +220,7 @@ void ListCommand::fetchItems()
     // whole.
     auto *fetchJob = new Corvane::ItemFetchJob(resolveJob->collection(), this);
     fetchJob->fetchScope().setFetchModificationTime(details);
+    fetchJob->fetchScope().setFetchDetails(details);
     fetchJob->fetchScope().fetchAllAttributes(false);
     fetchJob->fetchScope().fetchFullPayload(false);
     // Neither is shown; leaving them out makes a long listing much cheaper.
@@ -249,7 +261,7 @@ void ListCommand::onItemsReceived(const Corvane::ItemList &items)
                             {DisplayFormat::dataSize(item.size()), sizeWidth},
                             {DisplayFormat::time(item.modificationTime()), 0}});
         } else {
-            writeListLine(QString::number(item.id()));
+            writeIdLine(item.id());
         }
     }
 }

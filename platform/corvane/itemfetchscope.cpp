@@ -62,6 +62,16 @@ void ItemFetchScope::setFetchFlags(bool fetch)
     m_flags = fetch;
 }
 
+bool ItemFetchScope::fetchDetails() const
+{
+    return m_details;
+}
+
+void ItemFetchScope::setFetchDetails(bool fetch)
+{
+    m_details = fetch;
+}
+
 ItemFetchScope::AncestorRetrieval ItemFetchScope::ancestorRetrieval() const
 {
     return m_ancestorRetrieval;

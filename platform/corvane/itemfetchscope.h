@@ -29,6 +29,10 @@ public:
     // The flags; on unless set otherwise.
     bool fetchFlags() const;
     void setFetchFlags(bool fetch);
+    // The MIME type, size and revision; on unless set otherwise. Without them, and without
+    // the rest, a fetch gives the IDs of items alone, which a long listing of IDs wants.
+    bool fetchDetails() const;
+    void setFetchDetails(bool fetch);
     AncestorRetrieval ancestorRetrieval() const;
     void setAncestorRetrieval(AncestorRetrieval retrieval);
 
@@ -39,6 +43,7 @@ private:
     bool m_tags = false;
     bool m_remoteIdentification = true;
     bool m_flags = true;
+    bool m_details = true;
     AncestorRetrieval m_ancestorRetrieval = None;
 };
 

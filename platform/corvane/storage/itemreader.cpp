@@ -64,8 +64,11 @@ void ItemReader::read(const ItemSelection &selection, const Deliver &deliver, Ex
     // Only the columns the scope asks for: each costs a conversion per row. The MIME type
     // comes as bytes, which skips the driver's conversion to a new text for every row.
     const bool oneCollection = selection.collection >= 0;
-    QString columns = QStringLiteral("i.id, i.mime_type, i.size, i.revision");
-    columns.replace(QStringLiteral("i.mime_type"), m_session.backend().textAsBytes(QStringLiteral("i.mime_type")));
+    const bool details = m_scope.fetchDetails();
+    QString columns = QStringLiteral("i.id");
+    if (details) {
+        columns += QStringLiteral(", ") + m_session.backend().textAsBytes(QStringLiteral("i.mime_type")) + QStringLiteral(", i.size, i.revision");
+    }
     if (!oneCollection) {
         columns += QStringLiteral(", i.collection_id");
     }
@@ -100,10 +103,13 @@ void ItemReader::read(const ItemSelection &selection, const Deliver &deliver, Ex
     QList<QByteArray> itemFlags;
     while (items.next()) {
         Item item(items.value(0).toLongLong());
-        item.setMimeType(mimeType(items.value(1).toByteArray()));
-        item.setSize(items.value(2).toLongLong());
-        item.setRevision(items.value(3).toInt());
-        int column = 4;
+        int column = 1;
+        if (details) {
+            item.setMimeType(mimeType(items.value(1).toByteArray()));
+            item.setSize(items.value(2).toLongLong());
+            item.setRevision(items.value(3).toInt());
+            column = 4;
+        }
         item.setParentCollection(ancestry(oneCollection ? selection.collection : items.value(column++).toLongLong()));
         if (m_scope.fetchRemoteIdentification()) {
             item.setRemoteId(items.value(column++).toString());
