@@ -143,6 +143,28 @@ private Q_SLOTS:
         }
     }
 
+    // Without details a fetch gives each item's ID and collection alone, for every way of
+    // selecting items.
+    void fetchOfIdsAlone()
+    {
+        Item item(u"text/plain"_s);
+        item.setPayloadFromData("hello");
+        auto *create = new ItemCreateJob(item, m_folder);
+        QVERIFY(runJob(create));
+        const QList<ItemFetchJob *> jobs{new ItemFetchJob(create->item()), new ItemFetchJob(m_folder)};
+        for (ItemFetchJob *job : jobs) {
+            job->fetchScope().setFetchDetails(false);
+            job->fetchScope().setFetchModificationTime(false);
+            QVERIFY(runJob(job));
+            QCOMPARE(job->items().size(), 1);
+            const Item fetched = job->items().first();
+            QCOMPARE(fetched.id(), create->item().id());
+            QCOMPARE(fetched.parentCollection().id(), m_folder.id());
+            QCOMPARE(fetched.mimeType(), QString());
+            QCOMPARE(fetched.size(), 0);
+        }
+    }
+
     void fetchOfAListReturnsWhatExists()
     {
         const Item first = makeItem(m_folder, "1");
