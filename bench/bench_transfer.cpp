@@ -54,9 +54,9 @@ QString copyStatements(const Layout &layout)
     return QStringLiteral(
                "PRAGMA foreign_keys = ON;"
                "BEGIN IMMEDIATE;"
-               "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
+               "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, seen, payload_id)"
                " SELECT id + %1, %2, resource, lower(hex(randomblob(16))), mime_type, size, 0, CAST(strftime('%s', 'now') AS INTEGER) * 1000,"
-               " payload_id FROM items WHERE collection_id = %3 ORDER BY id;"
+               " seen, payload_id FROM items WHERE collection_id = %3 ORDER BY id;"
                "INSERT INTO item_flags (item_id, flag)"
                " SELECT f.item_id + %1, f.flag FROM items i JOIN item_flags f ON f.item_id = i.id WHERE i.collection_id = %3;"
                "UPDATE sequences SET next_value = next_value + %4 WHERE name = 'entity_ids';"
@@ -121,7 +121,13 @@ int main(int argc, char **argv)
         QList<Bench::ExpectedCount> expected;
     };
     const Work works[] = {
-        {QStringLiteral("copy /Inbox/ /Archive"), copyStatements(*numbers), {{countIn(numbers->inbox), size}, {countIn(numbers->archive), size}, {payloads, size}}},
+        // The copies keep what was read: a copy that forgot it would do less than the command.
+        {QStringLiteral("copy /Inbox/ /Archive"),
+         copyStatements(*numbers),
+         {{countIn(numbers->inbox), size},
+          {countIn(numbers->archive), size},
+          {payloads, size},
+          {QStringLiteral("SELECT COUNT(*) FROM items WHERE collection_id = %1 AND seen = 0").arg(numbers->archive), (size + 2) / 3}}},
         {QStringLiteral("move /Inbox/ /Archive"), moveStatements(*numbers), {{countIn(numbers->inbox), 0}, {countIn(numbers->archive), size}, {payloads, size}}},
         {QStringLiteral("delete /Inbox"),
          deleteStatements(*numbers),
