@@ -78,14 +78,13 @@ constexpr std::array<qint8, 256> base64Values = [] {
     return values;
 }();
 
-// Returns the base64 `text` decoded, or nothing when it is not base64: what
-// QByteArray::fromBase64Encoding takes and gives with AbortOnBase64DecodingErrors (the
-// alphabet alone, ended by one or two '=' only where they make the length a multiple of
-// four), a few times faster.
-std::optional<QByteArray> decodedBase64(QByteArrayView text)
+// Decodes the base64 `text` to `out`, moved past what it wrote; returns false when it is not
+// base64: what QByteArray::fromBase64Encoding takes and gives with AbortOnBase64DecodingErrors
+// (the alphabet alone, ended by one or two '=' only where they make the length a multiple of
+// four), a few times faster. A text decoded in parts is split after multiples of four
+// characters, every part but the last `ending` false: padding ends the whole text only.
+bool decodeBase64(QByteArrayView text, bool ending, char *&out)
 {
-    QByteArray decoded(text.size() * 3 / 4 + 3, Qt::Uninitialized);
-    char *out = decoded.data();
     quint32 bits = 0;
     int bitCount = 0;
     for (qsizetype index = 0; index < text.size(); ++index) {
@@ -93,10 +92,7 @@ std::optional<QByteArray> decodedBase64(QByteArrayView text)
         if (value < 0) {
             // Padding ends the text: one or two of it, at the end of a length of four.
             const qsizetype rest = text.size() - index;
-            if (value != padding || text.size() % 4 != 0 || rest > 2 || (rest == 2 && text[index + 1] != '=')) {
-                return std::nullopt;
-            }
-            break;
+            return ending && value == padding && text.size() % 4 == 0 && rest <= 2 && (rest == 1 || text[index + 1] == '=');
         }
         bits = (bits << 6) | quint32(value);
         bitCount += 6;
@@ -104,6 +100,23 @@ std::optional<QByteArray> decodedBase64(QByteArrayView text)
             bitCount -= 8;
             *out++ = char(bits >> bitCount);
         }
+    }
+    return true;
+}
+
+// The most that `size` characters of base64 decode to.
+qsizetype decodedSizeBound(qint64 size)
+{
+    return qsizetype(size / 4 * 3 + 3);
+}
+
+// Returns the base64 `text` decoded, or nothing when it is not base64.
+std::optional<QByteArray> decodedBase64(QByteArrayView text)
+{
+    QByteArray decoded(decodedSizeBound(text.size()), Qt::Uninitialized);
+    char *out = decoded.data();
+    if (!decodeBase64(text, true, out)) {
+        return std::nullopt;
     }
     decoded.truncate(out - decoded.constData());
     return decoded;
@@ -721,29 +734,37 @@ Item XmlItem::toItem() const
     return item;
 }
 
-std::optional<QByteArray> readPayload(QIODevice *device, const PayloadLocation &location)
+namespace {
+
+// Returns the plain base64 `size` bytes at the device's position decoded, read and decoded
+// a part at a time so that the text is never whole in memory, or nothing when they are not
+// plain base64.
+std::optional<QByteArray> decodedPlainBase64(QIODevice *device, qint64 size)
 {
-    const qint64 size = location.end - location.begin;
-    if (!device->seek(location.begin)) {
-        return std::nullopt;
+    // A multiple of four characters.
+    constexpr qint64 partSize = 4 * 256 * 1024;
+    QByteArray decoded(decodedSizeBound(size), Qt::Uninitialized);
+    char *out = decoded.data();
+    QByteArray part;
+    for (qint64 done = 0; done < size;) {
+        part.resize(std::min(partSize, size - done));
+        if (device->read(part.data(), part.size()) != part.size()) {
+            return std::nullopt;
+        }
+        done += part.size();
+        if (!decodeBase64(part, done == size, out)) {
+            return std::nullopt;
+        }
     }
-    const QByteArray content = device->read(size);
-    if (content.size() != size) {
-        return std::nullopt;
-    }
-    // An empty element has no end tag of its own.
-    if (content.isEmpty()) {
-        return QByteArray();
-    }
-    // As a writer leaves it, the content is plain base64 up to the end tag, the only markup:
-    // decoded from the bytes, without the cost of reading it as XML a second time.
-    const qsizetype endTag = content.indexOf('<');
-    if (endTag >= 0 && endTag == content.lastIndexOf('<') && content.sliced(endTag).startsWith(QByteArray("</" + Names::payload.toLatin1()))
-        && !content.first(endTag).contains('&')) {
-        return decodedBase64(content.first(endTag));
-    }
-    // Otherwise the content with its end tag, given a start tag, is a document of its own,
-    // read as the whole file was (references, character data sections, comments).
+    decoded.truncate(out - decoded.constData());
+    return decoded;
+}
+
+// Returns the text of the payload element whose content and end tag are `content`, read as
+// a document of its own, as the whole file was (references, character data sections,
+// comments), or nothing when it is not well-formed.
+std::optional<QString> payloadText(const QByteArray &content)
+{
     QXmlStreamReader reader;
     reader.addData(QByteArray("<" + Names::payload.toLatin1() + ">"));
     reader.addData(content);
@@ -754,7 +775,51 @@ std::optional<QByteArray> readPayload(QIODevice *device, const PayloadLocation &
     if (reader.hasError()) {
         return std::nullopt;
     }
-    return decodedBase64(text.toLatin1());
+    return text;
+}
+
+}
+
+std::optional<QByteArray> readPayload(QIODevice *device, const PayloadLocation &location)
+{
+    const qint64 size = location.end - location.begin;
+    // An empty element has no end tag of its own.
+    if (size == 0) {
+        return QByteArray();
+    }
+    // As a writer leaves it, the content is plain base64 up to the end tag, the only markup:
+    // decoded from the bytes, without the cost of reading it as XML a second time. Anything
+    // else before the end tag ('<', '&') is not base64, and the content is read as XML.
+    constexpr qint64 endTagSearch = 256;
+    const qint64 tailSize = std::min(size, endTagSearch);
+    if (!device->seek(location.end - tailSize)) {
+        return std::nullopt;
+    }
+    const QByteArray tail = device->read(tailSize);
+    if (tail.size() != tailSize) {
+        return std::nullopt;
+    }
+    const qsizetype endTag = tail.lastIndexOf('<');
+    if (endTag >= 0 && tail.sliced(endTag).startsWith(QByteArray("</" + Names::payload.toLatin1()))) {
+        if (device->seek(location.begin)) {
+            std::optional<QByteArray> decoded = decodedPlainBase64(device, size - tailSize + endTag);
+            if (decoded) {
+                return decoded;
+            }
+        }
+    }
+    if (!device->seek(location.begin)) {
+        return std::nullopt;
+    }
+    const QByteArray content = device->read(size);
+    if (content.size() != size) {
+        return std::nullopt;
+    }
+    const std::optional<QString> text = payloadText(content);
+    if (!text) {
+        return std::nullopt;
+    }
+    return decodedBase64(text->toLatin1());
 }
 
 }

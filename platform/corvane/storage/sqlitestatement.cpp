@@ -97,12 +97,12 @@ int SqliteStatement::bindValue(int index, const QVariant &value)
     case QMetaType::Float:
         return sqlite3_bind_double(m_statement, index, value.toDouble());
     case QMetaType::QByteArray: {
-        const QByteArray *bytes = static_cast<const QByteArray *>(value.constData());
-        return sqlite3_bind_blob64(m_statement, index, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_TRANSIENT);
+        const QByteArray &bytes = m_boundBytes.emplace_back(*static_cast<const QByteArray *>(value.constData()));
+        return sqlite3_bind_blob64(m_statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_STATIC);
     }
     default: {
-        const QByteArray utf8 = value.toString().toUtf8();
-        return sqlite3_bind_text64(m_statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        const QByteArray &utf8 = m_boundBytes.emplace_back(value.toString().toUtf8());
+        return sqlite3_bind_text64(m_statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8);
     }
     }
 }
@@ -223,9 +223,10 @@ QSqlError SqliteStatement::lastError() const
 void SqliteStatement::finish()
 {
     reset();
-    // Bound values are copies: a payload would otherwise stay in memory as long as the
-    // statement waits to be used again.
+    // A payload would otherwise stay in memory as long as the statement waits to be used
+    // again.
     sqlite3_clear_bindings(m_statement);
+    m_boundBytes.clear();
     m_onPendingRow = false;
     m_onRow = false;
 }

@@ -2,6 +2,8 @@
 
 #include "sqlbackend.h"
 
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -43,6 +45,9 @@ private:
     sqlite3 *m_connection;
     sqlite3_stmt *m_statement;
     int m_nextBind = 1;
+    // What the current run's bytes and texts are bound from: SQLite reads them in place, not
+    // from copies of its own (of a payload of hundreds of megabytes), until the run ends.
+    std::vector<QByteArray> m_boundBytes;
     // The first value of the current run that could not be bound: the run fails with it.
     QSqlError m_bindError;
     bool m_onPendingRow = false;

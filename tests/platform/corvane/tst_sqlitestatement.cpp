@@ -98,6 +98,36 @@ private Q_SLOTS:
         QCOMPARE(rows(), QStringList{u"1 first"_s});
     }
 
+    // SQLite reads bound bytes and texts in place, not from copies of its own: they live on
+    // unchanged until the run ends, whatever becomes of the caller's values, and are let go
+    // of then.
+    void boundValuesLiveUntilTheRunEnds()
+    {
+        QSqlDatabase database = QSqlDatabase::database(connectionName);
+        QSqlError prepareError;
+        std::unique_ptr<SqliteStatement> insert = SqliteStatement::prepare(database, u"INSERT INTO t (id, data) VALUES (?, ?)"_s, &prepareError);
+        QVERIFY2(insert, qPrintable(prepareError.text()));
+
+        insert->bind(1);
+        insert->bind(QString(u"text of a value gone"_s));
+        QVERIFY2(insert->exec(), qPrintable(insert->lastError().text()));
+
+        QByteArray bytes("bytes");
+        insert->bind(2);
+        insert->bind(bytes);
+        QVERIFY(!bytes.isDetached());
+        bytes[0] = 'B';
+        QVERIFY2(insert->exec(), qPrintable(insert->lastError().text()));
+        QCOMPARE(rows(), (QStringList{u"1 text of a value gone"_s, u"2 bytes"_s}));
+
+        const QByteArray kept("kept");
+        insert->bind(3);
+        insert->bind(kept);
+        QVERIFY(!kept.isDetached());
+        insert->finish();
+        QVERIFY(kept.isDetached());
+    }
+
 private:
     // The rows of the table, as "<id> <data>".
     QStringList rows() const

@@ -502,6 +502,19 @@ void XmlExchangeTest::readsPayloadsWhereTheyLie_data()
                 "<!-- <payload>QUJD</payload> --><collection remote-id=\"c\" name=\"&lt;payload>QUJD\">"
                 "<item><payload><![CDATA[SGVs]]>bG8=</payload></item><item><payload>V29ybGQ=</payload></item></collection>")
         << QList<QByteArray>{"Hello", "World"};
+    // Plain payloads are decoded a megabyte of text at a time; one that turns out not to be
+    // plain in a later part is read as XML after all.
+    QByteArray longPayload;
+    for (int index = 0; index < 1600001; ++index) {
+        longPayload.append(char(index * 13 % 253));
+    }
+    const QByteArray longText = longPayload.toBase64();
+    QTest::newRow("plain and longer than a part, a reference in the last part, a long end tag")
+        << file(declaration,
+                "<collection remote-id=\"c\"><item><payload>" + longText + "</payload></item>"
+                "<item><payload>" + longText.chopped(1) + "&#61;</payload></item>"
+                "<item><payload>" + longText + "</payload" + QByteArray(300, ' ') + "></item></collection>")
+        << QList<QByteArray>{longPayload, longPayload, longPayload};
     QTest::newRow("empty, absent and empty again")
         << file(declaration,
                 "<collection remote-id=\"c\"><item><payload/></item><item/><item><payload></payload></item>"
