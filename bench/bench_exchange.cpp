@@ -3,6 +3,12 @@
 // items and flags, in one transaction. Every run gets a fresh copy of the seeded store; the
 // peak memory of both commands has to stay flat in the file's size, which the sizes side by
 // side show.
+//
+// Then one large payload imported into a store that has none, against the sqlite3 shell
+// inserting the same bytes (readfile()) as the item's payload in one transaction: the floor
+// of any store that keeps its payloads in SQLite (a plain copy of the file takes a tenth of
+// that, as SQLite writes the bytes to its log and then to the database). Memory may hold the
+// payload twice (the decoded bytes, and SQLite's record of the row), but not its text.
 
 #include "benchmark.h"
 #include "programs.h"
@@ -12,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -47,6 +54,105 @@ const QString insertStatements = QStringLiteral(
     "INSERT INTO item_flags (item_id, flag) SELECT c.new, f.flag FROM copied c JOIN item_flags f ON f.item_id = c.old;"
     "UPDATE sequences SET next_value = next_value + (SELECT COUNT(*) FROM copied) WHERE name IN ('entity_ids', 'payload_ids');"
     "COMMIT;");
+
+// Writes `size` bytes that do not repeat to `fileName`.
+bool writePayloadFile(const QString &fileName, qint64 size)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QByteArray block(megabyte, Qt::Uninitialized);
+    quint64 state = 0x9e3779b97f4a7c15;
+    for (qint64 written = 0; written < size; written += block.size()) {
+        block.resize(std::min(megabyte, size - written));
+        for (char &byte : block) {
+            // xorshift64
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            byte = char(state >> 56);
+        }
+        if (file.write(block) != block.size()) {
+            return false;
+        }
+    }
+    return file.flush();
+}
+
+// Runs corvaneclient with `arguments` in `workspace`, outside any measurement; returns what
+// went wrong, or an empty string.
+QString runClient(const Bench::Workspace &workspace, const QStringList &arguments)
+{
+    const Bench::Command command = Bench::clientCommand(workspace, arguments);
+    const Bench::ChildRun run = Bench::runChild(command, Bench::Until::Exit);
+    return run.succeeded ? QString() : command.display() + QStringLiteral(": ") + run.failure;
+}
+
+void measureLargePayload(Bench::Benchmark &benchmark)
+{
+    const QString work = QStringLiteral("import");
+    const qint64 payloadSize = benchmark.options().quick ? 3 * megabyte : 300 * megabyte;
+    const QString data = QStringLiteral("1 item of %1 MB").arg(payloadSize / megabyte);
+    if (Bench::Programs::sqliteShell().isEmpty()) {
+        benchmark.fail(work, data, Bench::Programs::sqliteMissing());
+        return;
+    }
+    QString error;
+    const QString empty = Bench::seededDataHome({0, 1}, &error);
+    QTemporaryDir files;
+    const QString payloadFile = files.filePath(QStringLiteral("payload.bin"));
+    const QString exchangeFile = files.filePath(QStringLiteral("payload.xml"));
+    const QString collection = QLatin1Char('/') + Bench::StoreShape::folderName(0);
+    Bench::Workspace workspace;
+    if (empty.isEmpty()) {
+        benchmark.fail(work, data, error);
+        return;
+    }
+    if (!writePayloadFile(payloadFile, payloadSize)) {
+        benchmark.fail(work, data, QStringLiteral("cannot write %1").arg(payloadFile));
+        return;
+    }
+    // The file to import: the payload exported from a store of its own.
+    if (!Bench::copyStore(empty, workspace.dataHome(), &error)
+        || !(error = runClient(workspace, {QStringLiteral("add"), collection, payloadFile})).isEmpty()
+        || !(error = runClient(workspace, {QStringLiteral("export"), collection, exchangeFile})).isEmpty()) {
+        benchmark.fail(work, data, error);
+        return;
+    }
+    const QString storeFile = workspace.storeFile();
+    const std::optional<qint64> parent = Bench::topLevelCollectionId(storeFile, Bench::StoreShape::folderName(0), &error);
+    if (!parent) {
+        benchmark.fail(work, data, error);
+        return;
+    }
+    const QString payloadInsert = QStringLiteral(
+        "PRAGMA foreign_keys = ON;"
+        "PRAGMA synchronous = NORMAL;"
+        "BEGIN IMMEDIATE;"
+        "INSERT INTO payloads (id, data) SELECT next_value, readfile('%1') FROM sequences WHERE name = 'payload_ids';"
+        "INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
+        " SELECT e.next_value, %2, 'corvane_local_resource_0', lower(hex(randomblob(16))), 'application/octet-stream', %3, 0,"
+        " CAST(strftime('%s', 'now') AS INTEGER) * 1000, p.next_value"
+        " FROM sequences e, sequences p WHERE e.name = 'entity_ids' AND p.name = 'payload_ids';"
+        "UPDATE sequences SET next_value = next_value + 1 WHERE name IN ('entity_ids', 'payload_ids');"
+        "COMMIT;")
+                                          .arg(payloadFile)
+                                          .arg(*parent)
+                                          .arg(payloadSize);
+    Bench::Measurement measurement{work,
+                                   data,
+                                   Bench::clientCommand(workspace, {QStringLiteral("import"), collection, exchangeFile}),
+                                   Bench::sqliteCommand(workspace, payloadInsert),
+                                   {1.5, 64 * megabyte + 2 * payloadSize}};
+    measurement.freshData = [&empty, &workspace](QString *copyError) {
+        return Bench::copyStore(empty, workspace.dataHome(), copyError);
+    };
+    measurement.checkResult = [&storeFile, payloadSize] {
+        return Bench::checkCounts(storeFile, {{QStringLiteral("SELECT COUNT(*) FROM items i JOIN payloads p ON p.id = i.payload_id WHERE length(p.data) = %1").arg(payloadSize), 1}});
+    };
+    benchmark.measure(measurement);
+}
 
 }
 
@@ -89,5 +195,6 @@ int main(int argc, char **argv)
         };
         benchmark.measure(measurement);
     }
+    measureLargePayload(benchmark);
     return benchmark.exitCode();
 }
