@@ -1,22 +1,12 @@
 // Listing a whole tree of collections with their paths, `list -R -c /`, against one
-// recursive query of the sqlite3 shell that builds the same paths in the same order.
+// recursive query of the sqlite3 shell that prints the same text (listreference.h).
 
 #include "benchmark.h"
+#include "listreference.h"
 #include "programs.h"
 #include "seededstore.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-const QString pathsStatement = QStringLiteral(
-    "WITH RECURSIVE tree (id, path) AS ("
-    " SELECT id, name FROM collections WHERE parent_id = 0"
-    " UNION ALL"
-    " SELECT c.id, tree.path || '/' || c.name FROM collections c JOIN tree ON c.parent_id = tree.id)"
-    " SELECT printf('  %s', path) FROM tree ORDER BY id");
-
-}
 
 int main(int argc, char **argv)
 {
@@ -33,6 +23,6 @@ int main(int argc, char **argv)
         return benchmark.exitCode();
     }
     const Bench::Workspace workspace(dataHome);
-    benchmark.measure({work, data, Bench::clientCommand(workspace, work.split(QLatin1Char(' '))), Bench::sqliteCommand(workspace, pathsStatement), {3}});
+    benchmark.measure({work, data, Bench::clientCommand(workspace, work.split(QLatin1Char(' '))), Bench::sqliteCommand(workspace, Bench::treeReference(size)), {2}});
     return benchmark.exitCode();
 }

@@ -41,4 +41,15 @@ QString listIdsReference(qint64 collection, const QString &name, qint64 items)
     return itemsHeader(collection, name, items) + QStringLiteral("SELECT '  ' || id FROM items WHERE collection_id = %1 ORDER BY id;").arg(collection);
 }
 
+QString treeReference(qint64 collections)
+{
+    return constantLine(QStringLiteral("Collection 0 (root) has %1 recursive sub-collection%2:").arg(collections).arg(collections == 1 ? QString() : QStringLiteral("s")))
+        + QStringLiteral(
+              "WITH RECURSIVE tree (id, path) AS ("
+              " SELECT id, name FROM collections WHERE parent_id = 0"
+              " UNION ALL"
+              " SELECT c.id, tree.path || '/' || c.name FROM collections c JOIN tree ON c.parent_id = tree.id)"
+              " SELECT '  ' || path FROM tree ORDER BY id;");
+}
+
 }

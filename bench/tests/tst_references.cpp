@@ -59,6 +59,25 @@ private Q_SLOTS:
         QVERIFY(ours.count('\n') > mails);
         QCOMPARE(reference, ours);
     }
+
+    void treePrintsTheSameText()
+    {
+        if (Bench::Programs::sqliteShell().isEmpty()) {
+            QSKIP(qPrintable(Bench::Programs::sqliteMissing()));
+        }
+        // Three levels of the ten-way tree.
+        constexpr qint64 collections = 120;
+        QString error;
+        const QString dataHome = Bench::seededDataHome({0, collections}, &error);
+        QVERIFY2(!dataHome.isEmpty(), qPrintable(error));
+        const Bench::Workspace workspace(dataHome);
+
+        const QByteArray ours = outputOf(Bench::clientCommand(workspace, {QStringLiteral("list"), QStringLiteral("-R"), QStringLiteral("-c"), QStringLiteral("/")}));
+        const QByteArray reference = outputOf(Bench::sqliteCommand(workspace, Bench::treeReference(collections)));
+        QCOMPARE(ours.count('\n'), collections + 1);
+        QVERIFY(ours.contains("\n  Folder 0/Folder 10/Folder 110\n"));
+        QCOMPARE(reference, ours);
+    }
 };
 
 QTEST_GUILESS_MAIN(ReferencesTest)
