@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The paths of the collections of one listing, made from the names and parents the listing
 // holds. A path is made when asked for, by a walk up from the collection: the paths of a deep
@@ -20,14 +23,23 @@ public:
     QString pathOf(Corvane::Collection::Id id, Corvane::Collection::Id top) const;
 
 private:
-    QString walkUp(Corvane::Collection::Id id, Corvane::Collection::Id top) const;
+    // Returns the names from the collection below `top` down to `id`.
+    QStringList walkUp(Corvane::Collection::Id id, Corvane::Collection::Id top) const;
+    // Returns the path of the collection at `position` when it is the child of the last path
+    // made or of that path's parent (in a listing by ID, siblings come one after another),
+    // or nothing.
+    std::optional<QString> nearbyPath(qsizetype position, Corvane::Collection::Id top) const;
 
     const Corvane::CollectionList &m_collections;
     // Position in the listing, by ID.
     QHash<Corvane::Collection::Id, qsizetype> m_positions;
-    // The last path made: the next one asked for is often that of a child, made from it
-    // without a walk.
-    mutable Corvane::Collection::Id m_lastId = -1;
+    // The last path made and its parent's: the next one asked for is often that of a child
+    // or a sibling, made from them without a walk.
     mutable Corvane::Collection::Id m_lastTop = -1;
+    mutable Corvane::Collection::Id m_lastId = -1;
     mutable QString m_lastPath;
+    // Unset where the last walk gave no parent path (a cycle, a collection missing from
+    // the listing).
+    mutable std::optional<Corvane::Collection::Id> m_parentId;
+    mutable QString m_parentPath;
 };
