@@ -39,15 +39,24 @@ struct Cell {
 
 // Writes one line of a detailed table: two spaces, then each cell left-justified to its
 // column's width and followed by two spaces. A longer value is never cut, so that nothing of
-// a name is lost; the columns after it shift instead.
+// a name is lost; the columns after it shift instead. One text and one write per line, as
+// for plain lists.
 void writeTableLine(std::initializer_list<Cell> cells)
 {
-    QTextStream &out = Console::out();
-    out << QLatin1String("  ");
+    static constexpr QLatin1StringView separator("  ");
+    qsizetype length = separator.size() + 1;
     for (const Cell &cell : cells) {
-        out << cell.text.leftJustified(cell.width) << QLatin1String("  ");
+        length += std::max(cell.text.size(), qsizetype(cell.width)) + separator.size();
     }
-    out << '\n';
+    // Filled in place: appending piece by piece took more time than all the rest of a row.
+    QString line(length, u' ');
+    QChar *out = line.data() + separator.size();
+    for (const Cell &cell : cells) {
+        out = std::copy(cell.text.cbegin(), cell.text.cend(), out);
+        out += std::max(qsizetype(0), cell.width - cell.text.size()) + separator.size();
+    }
+    *out = u'\n';
+    Console::out() << line;
 }
 
 // Writes one line of a plain list: two spaces and the value. One write per line: a listing
