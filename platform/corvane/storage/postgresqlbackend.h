@@ -51,4 +51,9 @@ private:
     std::chrono::milliseconds m_busyTimeout;
 };
 
+// The backend's module exports a function of this type under postgresqlBackendFactoryName,
+// which makes a backend as the constructor does (the caller owns it).
+using PostgresqlBackendFactory = SqlBackend *(*)(const StoreLocation &location, std::chrono::milliseconds busyTimeout);
+inline constexpr char postgresqlBackendFactoryName[] = "corvaneCreatePostgresqlBackend";
+
 }

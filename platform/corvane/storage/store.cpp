@@ -7,6 +7,9 @@
 #include "storelocation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <vmodule.h>
 
 #include <utility>
 
@@ -32,11 +35,14 @@ std::chrono::milliseconds &busyTimeout()
     return timeout;
 }
 
-// The backend of the store the settings and the environment choose.
+// The backend of the store the settings and the environment choose; null when its module
+// cannot be loaded.
 std::unique_ptr<SqlBackend> chosenBackend(const StoreLocation &location)
 {
     if (location.backend == StoreLocation::Backend::PostgreSql) {
-        return std::make_unique<PostgresqlBackend>(location, busyTimeout());
+        const auto create = reinterpret_cast<PostgresqlBackendFactory>(
+            VModule::resolve(QStringLiteral(CORVANE_POSTGRESQL_MODULE), postgresqlBackendFactoryName));
+        return std::unique_ptr<SqlBackend>(create ? create(location, busyTimeout()) : nullptr);
     }
     return std::make_unique<SqliteBackend>(location.fileName, busyTimeout());
 }
@@ -125,6 +131,11 @@ std::unique_ptr<Store> Store::open(Status *status)
         return nullptr;
     }
     std::unique_ptr<SqlBackend> backend = chosenBackend(chosen);
+    if (!backend) {
+        *status = Status::failure(Job::ConnectionFailed, i18n("Cannot open the store: its PostgreSQL module (%1) could not be loaded",
+                                                              QFileInfo(QStringLiteral(CORVANE_POSTGRESQL_MODULE)).fileName()));
+        return nullptr;
+    }
     const QString location = backend->location();
     QString errorText;
     QSqlDatabase database = backend->open(connectionName, &errorText);
