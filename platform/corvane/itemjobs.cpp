@@ -233,19 +233,12 @@ ItemList ItemCreateJob::items() const
 
 void ItemCreateJob::doStart()
 {
-    ItemList created;
+    std::optional<ItemList> created;
     const Internal::Status status = runInTransaction(Session::Write, [this, &created](Session &session) {
-        ItemStore store(session);
-        for (const Item &item : std::as_const(m_items)) {
-            const std::optional<Item> one = store.create(item, m_collection.id());
-            if (!one) {
-                return;
-            }
-            created.append(*one);
-        }
+        created = ItemStore(session).create(m_items, m_collection.id());
     });
-    if (status.isOk()) {
-        m_items = created;
+    if (status.isOk() && created) {
+        m_items = *created;
     }
     finish(status);
 }

@@ -144,49 +144,95 @@ ItemList ItemStore::findContacts(const QString &address)
     return fetch(ids, scope);
 }
 
-std::optional<Item> ItemStore::create(const Item &item, Collection::Id collection)
+std::optional<ItemList> ItemStore::create(const ItemList &items, Collection::Id collection)
 {
-    if (item.mimeType().isEmpty()) {
-        m_session.fail(Job::UserError, i18n("An item needs a MIME type"));
-        return std::nullopt;
+    // Every item is checked before any is written; the collection and each tag once.
+    std::optional<Collection> parent;
+    QSet<QString> acceptedTypes;
+    QSet<Tag::Id> knownTags;
+    qint64 payloadCount = 0;
+    for (const Item &item : items) {
+        if (item.mimeType().isEmpty()) {
+            m_session.fail(Job::UserError, i18n("An item needs a MIME type"));
+            return std::nullopt;
+        }
+        if (!PayloadCheck::fits(m_session, item)) {
+            return std::nullopt;
+        }
+        if (!acceptedTypes.contains(item.mimeType())) {
+            parent = target(collection, item.mimeType());
+            if (!parent) {
+                return std::nullopt;
+            }
+            acceptedTypes.insert(item.mimeType());
+        }
+        TagList unchecked;
+        for (const Tag &tag : item.tags()) {
+            if (!knownTags.contains(tag.id())) {
+                knownTags.insert(tag.id());
+                unchecked.append(tag);
+            }
+        }
+        if (!checkTags(unchecked)) {
+            return std::nullopt;
+        }
+        payloadCount += item.hasPayload() ? 1 : 0;
     }
-    if (!PayloadCheck::fits(m_session, item)) {
-        return std::nullopt;
+    if (items.isEmpty()) {
+        return ItemList();
     }
-    const std::optional<Collection> parent = target(collection, item.mimeType());
-    if (!parent || !checkTags(item.tags())) {
-        return std::nullopt;
-    }
-    const Item::Id id = m_session.nextId(Sequences::entity());
-    const qint64 modified = nowMs();
-    Item created = item;
-    created.setId(id);
-    created.setRemoteId(newRemoteId());
-    created.setRevision(0);
-    created.setModificationTime(QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC));
-    created.setParentCollection(*parent);
-    created.setSize(item.hasPayload() ? item.payloadData().size() : 0);
-    SqlQuery(m_session,
-             QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))
-        .bind(id)
-        .bind(collection)
-        .bind(resourceOf(*parent))
-        .bind(created.remoteId())
-        .bind(created.mimeType())
-        .bind(created.size())
-        .bind(created.revision())
-        .bind(modified)
-        .exec();
-    if (item.hasPayload()) {
-        writePayload(id, item.payloadData());
-    }
-    writeFlags(id, item.flags());
-    writeTags(id, item.tags());
-    indexContact(id, created.mimeType(), item.payloadData());
+    // The IDs of all, in two statements rather than two per item.
+    Item::Id id = m_session.takeIds(Sequences::entity(), items.size());
+    qint64 payloadId = payloadCount > 0 ? m_session.takeIds(Sequences::payload(), payloadCount) : 0;
     if (!m_session.isOk()) {
         return std::nullopt;
     }
+    const QString resource = resourceOf(*parent);
+    ItemList created;
+    created.reserve(items.size());
+    for (const Item &item : items) {
+        const qint64 modified = nowMs();
+        Item stored = item;
+        stored.setId(id);
+        stored.setRemoteId(newRemoteId());
+        stored.setRevision(0);
+        stored.setModificationTime(QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC));
+        stored.setParentCollection(*parent);
+        stored.setSize(item.hasPayload() ? item.payloadData().size() : 0);
+        QVariant payload(QMetaType::fromType<qint64>());
+        if (item.hasPayload()) {
+            SqlQuery(m_session, QStringLiteral("INSERT INTO payloads (id, data) VALUES (?, ?)")).bind(payloadId).bind(item.payloadData()).exec();
+            payload = payloadId++;
+        }
+        SqlQuery(m_session,
+                 QStringLiteral("INSERT INTO items (id, collection_id, resource, remote_id, mime_type, size, revision, modified_ms, payload_id)"
+                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+            .bind(id)
+            .bind(collection)
+            .bind(resource)
+            .bind(stored.remoteId())
+            .bind(stored.mimeType())
+            .bind(stored.size())
+            .bind(stored.revision())
+            .bind(modified)
+            .bind(payload)
+            .exec();
+        insertFlags(id, item.flags());
+        insertTags(id, item.tags());
+        insertContactEmails(id, stored.mimeType(), item.payloadData());
+        if (!m_session.isOk()) {
+            return std::nullopt;
+        }
+        created.append(stored);
+        ++id;
+    }
     return created;
+}
+
+std::optional<Item> ItemStore::create(const Item &item, Collection::Id collection)
+{
+    const std::optional<ItemList> created = create(ItemList{item}, collection);
+    return created ? std::optional<Item>(created->constFirst()) : std::nullopt;
 }
 
 std::optional<Item> ItemStore::modify(const Item &item)
@@ -447,6 +493,11 @@ void ItemStore::writePayload(Item::Id id, const QByteArray &data)
 void ItemStore::writeFlags(Item::Id id, const Item::Flags &flags)
 {
     SqlQuery(m_session, QStringLiteral("DELETE FROM item_flags WHERE item_id = ?")).bind(id).exec();
+    insertFlags(id, flags);
+}
+
+void ItemStore::insertFlags(Item::Id id, const Item::Flags &flags)
+{
     for (const Item::Flag &flag : flags) {
         SqlQuery(m_session, QStringLiteral("INSERT INTO item_flags (item_id, flag) VALUES (?, ?)")).bind(id).bind(flag).exec();
     }
@@ -455,6 +506,11 @@ void ItemStore::writeFlags(Item::Id id, const Item::Flags &flags)
 void ItemStore::writeTags(Item::Id id, const TagList &tags)
 {
     SqlQuery(m_session, QStringLiteral("DELETE FROM item_tags WHERE item_id = ?")).bind(id).exec();
+    insertTags(id, tags);
+}
+
+void ItemStore::insertTags(Item::Id id, const TagList &tags)
+{
     QSet<Tag::Id> written;
     for (const Tag &tag : tags) {
         if (!written.contains(tag.id())) {
@@ -467,6 +523,11 @@ void ItemStore::writeTags(Item::Id id, const TagList &tags)
 void ItemStore::indexContact(Item::Id id, const QString &mimeType, const QByteArray &payload)
 {
     SqlQuery(m_session, QStringLiteral("DELETE FROM contact_emails WHERE item_id = ?")).bind(id).exec();
+    insertContactEmails(id, mimeType, payload);
+}
+
+void ItemStore::insertContactEmails(Item::Id id, const QString &mimeType, const QByteArray &payload)
+{
     if (!isContactMimeType(mimeType)) {
         return;
     }

@@ -37,8 +37,10 @@ public:
     // Returns the contact items that have `address` (any letter case), by ID, with payload.
     ItemList findContacts(const QString &address);
 
-    // Stores `item` in `collection` as a new item and returns it with its ID, remote ID,
-    // revision 0 and modification time.
+    // Stores `items` in `collection` as new items, with consecutive IDs in their order, and
+    // returns them with their IDs, remote IDs, revision 0 and modification times. Fails,
+    // writing nothing, when one of them cannot be stored there.
+    std::optional<ItemList> create(const ItemList &items, Collection::Id collection);
     std::optional<Item> create(const Item &item, Collection::Id collection);
     // Writes `item` over the stored one, which must still be at the item's revision, and
     // returns it with its new revision and modification time.
@@ -85,9 +87,14 @@ private:
     // `resource`.
     void copyChosen(const QString &resource, qint64 count);
     void writePayload(Item::Id id, const QByteArray &data);
+    // The write*() and indexContact() replace what an item had; the insert*() add to an item
+    // that has none yet.
     void writeFlags(Item::Id id, const Item::Flags &flags);
+    void insertFlags(Item::Id id, const Item::Flags &flags);
     void writeTags(Item::Id id, const TagList &tags);
+    void insertTags(Item::Id id, const TagList &tags);
     void indexContact(Item::Id id, const QString &mimeType, const QByteArray &payload);
+    void insertContactEmails(Item::Id id, const QString &mimeType, const QByteArray &payload);
 
     Session &m_session;
 };

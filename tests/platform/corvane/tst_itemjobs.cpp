@@ -94,6 +94,94 @@ private Q_SLOTS:
         QCOMPARE(stored.parentCollection().id(), m_folder.id());
     }
 
+    // One job stores a batch in one transaction: each item must still get its own payload,
+    // flags, tags and index entries, and the IDs follow the list's order.
+    void createOfManyItemsAtOnce()
+    {
+        const Tag tag = makeTag(u"batch"_s);
+        ItemList items;
+        for (int index = 0; index < 6; ++index) {
+            Item item(index == 4 ? u"text/directory"_s : u"text/plain"_s);
+            if (index != 2) {
+                item.setPayloadFromData(index == 4 ? aliceCard : "payload " + QByteArray::number(index));
+            }
+            if (index % 2 == 0) {
+                item.setFlags({MessageSeenFlag});
+            }
+            if (index >= 3) {
+                item.setTags({tag});
+            }
+            items.append(item);
+        }
+        auto *job = new ItemCreateJob(items, m_folder);
+        QVERIFY2(runJob(job), qPrintable(job->errorString()));
+        const ItemList created = job->items();
+        QCOMPARE(created.size(), items.size());
+        QSet<QString> remoteIds;
+        for (int index = 0; index < created.size(); ++index) {
+            QCOMPARE(created.at(index).id(), created.first().id() + index);
+            remoteIds.insert(created.at(index).remoteId());
+            const Item stored = fetchItem(created.at(index).id());
+            QCOMPARE(stored.payloadData(), items.at(index).payloadData());
+            QCOMPARE(stored.size(), qint64(items.at(index).payloadData().size()));
+            QCOMPARE(stored.hasPayload(), index != 2);
+            QCOMPARE(stored.flags(), items.at(index).flags());
+            QCOMPARE(stored.tags(), items.at(index).tags());
+            QCOMPARE(stored.mimeType(), items.at(index).mimeType());
+        }
+        QCOMPARE(remoteIds.size(), created.size());
+        QCOMPARE(contactsWith(u"alice@example.org"_s), QList<Item::Id>{created.at(4).id()});
+        auto *statistics = new CollectionStatisticsJob(m_folder);
+        QVERIFY(runJob(statistics));
+        QCOMPARE(statistics->statistics().count(), 6);
+        QCOMPARE(statistics->statistics().unreadCount(), 3);
+        // The IDs taken for the batch are all used: the next item follows the last.
+        QCOMPARE(makeItem(m_folder, "after").id(), created.last().id() + 1);
+    }
+
+    // An item of the list that cannot be stored leaves the store as it was, those before it
+    // included.
+    void createOfAListIsWholeOrNothing_data()
+    {
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<bool>("withUnknownTag");
+        QTest::addColumn<QString>("expectedText");
+
+        QTest::newRow("no MIME type") << QString() << false << u"An item needs a MIME type"_s;
+        QTest::newRow("type the collection does not take") << u"text/calendar"_s << false << u"does not accept items of type 'text/calendar'"_s;
+        QTest::newRow("tag that does not exist") << u"text/plain"_s << true << u"No tag with ID 99"_s;
+    }
+
+    void createOfAListIsWholeOrNothing()
+    {
+        QFETCH(QString, mimeType);
+        QFETCH(bool, withUnknownTag);
+        QFETCH(QString, expectedText);
+
+        Collection notes;
+        notes.setName(u"Notes"_s);
+        notes.setParentCollection(Collection::root());
+        notes.setContentMimeTypes({u"text/plain"_s});
+        auto *createCollection = new CollectionCreateJob(notes);
+        QVERIFY(runJob(createCollection));
+        notes = createCollection->collection();
+
+        const Item::Id before = makeItem(notes, "before").id();
+        Item refused(mimeType);
+        if (withUnknownTag) {
+            refused.setTags({Tag(99)});
+        }
+        Item good(u"text/plain"_s);
+        good.setPayloadFromData("good");
+        auto *job = new ItemCreateJob(ItemList{good, good, refused, good}, notes);
+        QVERIFY(!runJob(job));
+        QVERIFY2(job->errorString().contains(expectedText), qPrintable(job->errorString()));
+        auto *fetch = new ItemFetchJob(notes);
+        QVERIFY(runJob(fetch));
+        QCOMPARE(idsOf(fetch->items()), QList<Item::Id>{before});
+        QCOMPARE(makeItem(notes, "after").id(), before + 1);
+    }
+
     void fetchScopeDecidesWhatIsLoaded_data()
     {
         QTest::addColumn<bool>("payload");
