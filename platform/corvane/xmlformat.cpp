@@ -4,6 +4,7 @@
 
 #include <vlocalizedstring.h>
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -103,6 +104,39 @@ bool decodeBase64(QByteArrayView text, bool ending, char *&out)
     }
     return true;
 }
+
+// Tells whether a text given in parts is base64 by the rules of decodeBase64(), without
+// keeping or decoding it.
+class Base64Check
+{
+public:
+    void add(QStringView part)
+    {
+        for (const QChar character : part) {
+            const char16_t unit = character.unicode();
+            if (m_paddingAt < 0) {
+                const qint8 value = unit < base64Values.size() ? base64Values[unit] : qint8(notBase64);
+                if (value == padding) {
+                    m_paddingAt = m_size;
+                } else if (value < 0) {
+                    m_broken = true;
+                }
+            } else if (m_size - m_paddingAt > 1 || unit != u'=') {
+                m_broken = true;
+            }
+            ++m_size;
+        }
+    }
+    bool isBase64() const
+    {
+        return !m_broken && (m_paddingAt < 0 || (m_size % 4 == 0 && m_size - m_paddingAt <= 2));
+    }
+
+private:
+    qint64 m_size = 0;
+    qint64 m_paddingAt = -1;
+    bool m_broken = false;
+};
 
 // The most that `size` characters of base64 decode to.
 qsizetype decodedSizeBound(qint64 size)
@@ -682,9 +716,11 @@ PayloadLocation XmlFormatReader::readPayloadLocation(const QString &itemRemoteId
     const QString what = i18n("The payload of item '%1'", itemRemoteId);
     PayloadLocation location;
     location.begin = tagEndPosition(what);
-    // Decoded once here, so that a file is refused before anything of it is used, and then
-    // dropped: it is read again when it is asked for.
-    readBase64(what);
+    // Checked here, so that a file is refused before anything of it is used; decoded when it
+    // is asked for.
+    if (!isBase64Text()) {
+        m_reader.raiseError(i18n("%1 is not valid base64", what));
+    }
     location.end = tagEndPosition(what);
     return location;
 }
@@ -716,6 +752,31 @@ QByteArray XmlFormatReader::readBase64(const QString &what)
         return QByteArray();
     }
     return *decoded;
+}
+
+bool XmlFormatReader::isBase64Text()
+{
+    // The text as readElementText() reads it, a token at a time rather than whole.
+    Base64Check check;
+    while (!m_reader.atEnd()) {
+        switch (m_reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            check.add(m_reader.text());
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        case QXmlStreamReader::EndElement:
+            return check.isBase64();
+        case QXmlStreamReader::StartElement:
+            m_reader.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
+            return check.isBase64();
+        default:
+            break;
+        }
+    }
+    return check.isBase64();
 }
 
 void XmlFormatReader::raiseUnexpectedElement()

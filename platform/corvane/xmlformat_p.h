@@ -133,6 +133,8 @@ private:
     // Returns the base64 content of the current element decoded; raises an error naming
     // `what` when it is not base64.
     QByteArray readBase64(const QString &what);
+    // Reads the text of the current element up to its end and returns whether it is base64.
+    bool isBase64Text();
     void raiseUnexpectedElement();
 
     // Declared before the reader, which reads through it.
