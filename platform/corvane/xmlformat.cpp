@@ -713,25 +713,30 @@ void XmlFormatReader::readItem(const QString &collectionRemoteId)
 
 PayloadLocation XmlFormatReader::readPayloadLocation(const QString &itemRemoteId)
 {
-    const QString what = i18n("The payload of item '%1'", itemRemoteId);
     PayloadLocation location;
-    location.begin = tagEndPosition(what);
+    location.begin = tagEndPosition(itemRemoteId);
     // Checked here, so that a file is refused before anything of it is used; decoded when it
     // is asked for.
     if (!isBase64Text()) {
-        m_reader.raiseError(i18n("%1 is not valid base64", what));
+        m_reader.raiseError(i18n("%1 is not valid base64", payloadName(itemRemoteId)));
     }
-    location.end = tagEndPosition(what);
+    location.end = tagEndPosition(itemRemoteId);
     return location;
 }
 
-qint64 XmlFormatReader::tagEndPosition(const QString &what)
+qint64 XmlFormatReader::tagEndPosition(const QString &itemRemoteId)
 {
     const qint64 position = m_positions->bytePosition(m_reader.characterOffset());
     if (!m_reader.hasError() && m_positions->byteAt(position - 1) != '>') {
-        m_reader.raiseError(i18n("%1 cannot be found in the file, which is not UTF-8 throughout", what));
+        m_reader.raiseError(i18n("%1 cannot be found in the file, which is not UTF-8 throughout", payloadName(itemRemoteId)));
     }
     return position;
+}
+
+QString XmlFormatReader::payloadName(const QString &itemRemoteId)
+{
+    // Made only for an error: a file has as many payloads as items.
+    return i18n("The payload of item '%1'", itemRemoteId);
 }
 
 QString XmlFormatReader::requiredText(const QString &name)

@@ -124,9 +124,10 @@ private:
     // Checks the payload element the reader is on, and returns where its content lies.
     PayloadLocation readPayloadLocation(const QString &itemRemoteId);
     // Returns the byte offset in the file of where the reader stands; raises an error naming
-    // `what` when the byte before it is not the end of a tag, as it always is where this is
-    // asked.
-    qint64 tagEndPosition(const QString &what);
+    // the payload of `itemRemoteId` when the byte before it is not the end of a tag, as it
+    // always is where this is asked.
+    qint64 tagEndPosition(const QString &itemRemoteId);
+    static QString payloadName(const QString &itemRemoteId);
     // Returns the value of the XML attribute `name` of the current element; raises an error
     // when it is missing.
     QString requiredText(const QString &name);
