@@ -159,7 +159,7 @@ AbstractCommand::Error AddCommand::prepare(QCommandLineParser &parser)
             m_pendingDirectories.insert(path, true);
         } else {
             requireCollection(directory);
-            m_pendingFiles.insert(path);
+            m_pendingFiles.add(path);
         }
     }
     return Ok;
@@ -171,7 +171,7 @@ void AddCommand::start()
         Q_EMIT error(reason);
     }
     // Nothing left to add when every argument was skipped.
-    if (m_pendingDirectories.isEmpty() && m_pendingFiles.empty()) {
+    if (m_pendingDirectories.isEmpty() && m_pendingFiles.isEmpty()) {
         Q_EMIT finished();
         return;
     }
@@ -323,13 +323,13 @@ void AddCommand::onCollectionCreated(VJob *job)
 
 void AddCommand::processNextFile()
 {
-    if (m_pendingFiles.empty()) {
+    if (m_pendingFiles.isEmpty()) {
         Reporter::progress(i18nc("@info:shell", "No more files to process"));
         // Without a code of its own, so that files that failed make the run fail.
         Q_EMIT finished();
         return;
     }
-    const QString path = m_pendingFiles.extract(m_pendingFiles.begin()).value();
+    const QString path = m_pendingFiles.takeFirst();
 
     QFile file(path);
     QString failure;
@@ -423,20 +423,37 @@ void AddCommand::requireCollection(const QString &directory)
 
 void AddCommand::listDirectory(const QString &directory)
 {
+    // Files go to the pending ones at once, what else the directory has once it is read to
+    // its end, in path order (as are the lines that report it): a directory that cannot be
+    // read whole adds nothing.
+    const qsizetype filesBefore = m_pendingFiles.addedCount();
+    QList<AddSource> others;
     QString failure;
-    const QList<AddSource> entries = AddSource::listed(directory, &failure);
-    if (!failure.isEmpty()) {
+    const bool listed = AddSource::list(
+        directory,
+        [this, &others](AddSource &&entry) {
+            if (entry.kind == AddSource::File) {
+                m_pendingFiles.add(entry.path);
+            } else {
+                others.append(std::move(entry));
+            }
+        },
+        &failure);
+    if (!listed) {
+        m_pendingFiles.truncate(filesBefore);
         Q_EMIT error(failure);
         return;
     }
-    for (const AddSource &entry : entries) {
+    std::sort(others.begin(), others.end(), [](const AddSource &a, const AddSource &b) {
+        return a.path < b.path;
+    });
+    for (const AddSource &entry : std::as_const(others)) {
         switch (entry.kind) {
         case AddSource::Directory:
             m_pendingDirectories.insert(entry.path, true);
             m_keyByPath.insert(entry.path, entry.path);
             break;
         case AddSource::File:
-            m_pendingFiles.insert(entry.path);
             break;
         case AddSource::Skipped:
         case AddSource::Missing:

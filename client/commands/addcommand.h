@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <set>
+#include "pendingfiles.h"
 
 // Turns files into items of a target collection, one item per file. Directories are walked
 // and mirrored as sub-collections of the target, placed by their path below a base directory
@@ -73,7 +73,7 @@ private:
     bool isUnderBase(const QString &path) const;
 
     // Taken in path order, so that a run's output and the new items' IDs follow the file names.
-    std::set<QString> m_pendingFiles;
+    PendingFiles m_pendingFiles;
     // Directory → whether to list it (false: it only needs a collection). Taken smallest
     // path first, so a parent always comes before everything below it.
     QMap<QString, bool> m_pendingDirectories;

@@ -169,28 +169,23 @@ AddSource AddSource::named(const QString &path)
     return source;
 }
 
-QList<AddSource> AddSource::listed(const QString &directory, QString *error)
+bool AddSource::list(const QString &directory, const std::function<void(AddSource &&)> &take, QString *error)
 {
     const QByteArray encodedDirectory = QFile::encodeName(directory);
     const std::unique_ptr<DIR, DirectoryCloser> stream(opendir(encodedDirectory.constData()));
     if (!stream) {
         *error = cannotList(directory, errno);
-        return {};
+        return false;
     }
-    QList<AddSource> sources;
     for (;;) {
         errno = 0;
         const dirent *entry = readdir(stream.get());
         if (!entry) {
             if (errno != 0) {
                 *error = cannotList(directory, errno);
-                return {};
+                return false;
             }
-            // In a fixed order, so that the lines of a run do not depend on the file system.
-            std::sort(sources.begin(), sources.end(), [](const AddSource &a, const AddSource &b) {
-                return a.path < b.path;
-            });
-            return sources;
+            return true;
         }
         if (isHidden(entry->d_name)) {
             continue;
@@ -199,7 +194,7 @@ QList<AddSource> AddSource::listed(const QString &directory, QString *error)
         const QByteArray encoded = encodedDirectory + '/' + name;
         if (!isValidUtf8(name)) {
             const QString shown = directory + QLatin1Char('/') + escapedName(name);
-            sources.append(skipped(shown, i18nc("@info:shell", "Skipped ‘%1’: its name is not valid UTF-8", shown)));
+            take(skipped(shown, i18nc("@info:shell", "Skipped ‘%1’: its name is not valid UTF-8", shown)));
             continue;
         }
         const QString path = directory + QLatin1Char('/') + QString::fromUtf8(name);
@@ -208,7 +203,7 @@ QList<AddSource> AddSource::listed(const QString &directory, QString *error)
             // Gone since it was listed: as if it had never been there.
             continue;
         }
-        sources.append(classify(path, encoded, status, false));
+        take(classify(path, encoded, status, false));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
+
+#include <functional>
 
 class QFile;
 
@@ -26,11 +27,12 @@ struct AddSource {
     // Returns what the path `path`, named by the user, is: a symbolic link there is followed
     // to the file or directory it names.
     static AddSource named(const QString &path);
-    // Returns the entries of the directory `directory` that add takes or reports, hidden
-    // ones left out: a symbolic link is followed to a file, never to a directory; a name that
-    // is not valid UTF-8, which no item or collection could carry faithfully, is reported.
-    // Fills `error` and returns nothing when the directory cannot be read.
-    static QList<AddSource> listed(const QString &directory, QString *error);
+    // Hands each entry of the directory `directory` that add takes or reports to `take`, in
+    // no particular order, hidden ones left out: a symbolic link is followed to a file, never
+    // to a directory; a name that is not valid UTF-8, which no item or collection could carry
+    // faithfully, is reported. Fills `error` and returns false when the directory cannot be
+    // read to its end.
+    static bool list(const QString &directory, const std::function<void(AddSource &&)> &take, QString *error);
     // Opens `file`, whose name is absolute, for reading if it is a regular file (or a symbolic
     // link to one) still, without ever waiting on it. Returns false, with `error` set to the
     // line that reports it, when it is gone, is not a regular file, or cannot be opened.
