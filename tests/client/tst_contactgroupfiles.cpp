@@ -40,6 +40,21 @@ QString mimeTypeOf(const ClientHarness &harness, const QString &id)
     return line.match(harness.run({u"info"_s, id}).outText()).captured(1);
 }
 
+// Dumps the collection `/name` into a new folder of the harness's home and checks that item
+// `id` became the file <ID>.group there, with the group's payload.
+void checkDumpedAsGroup(const ClientHarness &harness, const QString &name, qint64 id)
+{
+    QVERIFY(QDir(harness.home()).mkdir(u"out"_s));
+    const ClientRun dump = harness.run({u"dump"_s, u'/' + name, u"out"_s});
+    QCOMPARE(dump.errText(), QString());
+    QCOMPARE(dump.status, 0);
+    const QString file = harness.home() + u"/out/%1/%2.group"_s.arg(name).arg(id, 8, 10, QLatin1Char('0'));
+    QVERIFY2(dump.outText().contains(u" -> "_s + file + u'\n'), qPrintable(dump.outText()));
+    QFile dumped(file);
+    QVERIFY2(dumped.open(QIODevice::ReadOnly), qPrintable(dumped.fileName()));
+    QCOMPARE(dumped.readAll(), groupPayload);
+}
+
 }
 
 class ContactGroupFilesTest : public QObject
@@ -108,16 +123,7 @@ void ContactGroupFilesTest::dumpsWithTheShippedSuffix()
     const ClientRun added = harness.run({u"add"_s, u"--mime"_s, groupType, u"/G"_s, u"group.txt"_s});
     const QString id = addedItem(added, u"group.txt"_s);
     QVERIFY2(!id.isEmpty(), qPrintable(added.errText()));
-
-    QVERIFY(QDir(harness.home()).mkdir(u"out"_s));
-    const ClientRun dump = harness.run({u"dump"_s, u"/G"_s, u"out"_s});
-    QCOMPARE(dump.errText(), QString());
-    QCOMPARE(dump.status, 0);
-    const QString file = harness.home() + u"/out/G/%1.group"_s.arg(id.toLongLong(), 8, 10, QLatin1Char('0'));
-    QVERIFY2(dump.outText().contains(u" -> "_s + file + u'\n'), qPrintable(dump.outText()));
-    QFile dumped(file);
-    QVERIFY2(dumped.open(QIODevice::ReadOnly), qPrintable(dumped.fileName()));
-    QCOMPARE(dumped.readAll(), groupPayload);
+    checkDumpedAsGroup(harness, u"G"_s, id.toLongLong());
 }
 
 // A copy of the client in a folder of its own has no data folder beside it: its database is
@@ -141,14 +147,7 @@ void ContactGroupFilesTest::dumpsWithTheSuffixWithoutThePackage()
     harness.useStoreInThisProcess();
     const Corvane::Item group = StoreFixture::createItem(StoreFixture::createCollection(u"Groups"_s), groupType, groupPayload);
     QVERIFY(group.isValid());
-
-    QVERIFY(QDir(harness.home()).mkdir(u"out"_s));
-    const ClientRun dump = harness.run({u"dump"_s, u"/Groups"_s, u"out"_s});
-    QCOMPARE(dump.errText(), QString());
-    QCOMPARE(dump.status, 0);
-    const QString file = harness.home() + u"/out/Groups/%1.group"_s.arg(group.id(), 8, 10, QLatin1Char('0'));
-    QVERIFY2(dump.outText().contains(u" -> "_s + file + u'\n'), qPrintable(dump.outText()));
-    QVERIFY(QFile::exists(file));
+    checkDumpedAsGroup(harness, u"Groups"_s, group.id());
 }
 
 QTEST_GUILESS_MAIN(ContactGroupFilesTest)
