@@ -110,10 +110,13 @@ _corvaneclient()
     local typed current
     typed=$(_corvaneclient_typed_word)
     current=$(_corvaneclient_dequote "$typed")
-    if ((commandIndex == 0)); then
+    # The command word is a command's name or "help", which the program serves itself and
+    # which takes the names of commands, whole.
+    if ((commandIndex == 0)) || [[ ${COMP_WORDS[commandIndex]} == help ]]; then
         [[ $current == -* ]] && return
         local commands
         commands=$("$program" --completion-commands 2>/dev/null) || return
+        ((commandIndex == 0)) && commands+=$'\nhelp'
         mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$current")
         return
     fi

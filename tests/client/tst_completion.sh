@@ -66,6 +66,9 @@ function_cases=(
     'corvaneclient a'                     'add|agents|attributes'
     'corvaneclient sh'                    'shell|show'
     'corvaneclient -'                     ''
+    'corvaneclient he'                    'help'
+    'corvaneclient help li'               'list'
+    'corvaneclient help list s'           'shell|show'
     'corvaneclient list /Ma'              '/Mail/|/Mall'
     'corvaneclient list /Mail/'           "/Mail/inbox/|/Mail/it's \"odd\""
     'corvaneclient list /Mail/inbox/'     '/Mail/inbox/sub'
@@ -91,10 +94,10 @@ for ((case = 0; case < ${#function_cases[@]}; case += 2)); do
     [[ $actual == "$expected" ]] || fail "'$line': expected [${expected//$'\n'/|}], got [${actual//$'\n'/|}]"
 done
 
-# Every command the program lists is offered for an empty command word.
-listed=$(corvaneclient help | sed -n 's/^  \([a-z]*\)  .*/\1/p' | LC_ALL=C sort)
-[[ $(candidates 'corvaneclient ') == "$listed" ]] || fail "the command words are not those help lists"
+# Every command the program lists is offered for an empty command word, and help.
+listed=$(corvaneclient help | sed -n 's/^  \([a-z]*\)  .*/\1/p')
 [[ $(wc -l <<<"$listed") -eq 20 ]] || fail "help lists $(wc -l <<<"$listed") commands"
+[[ $(candidates 'corvaneclient ') == "$(printf '%s\nhelp\n' "$listed" | LC_ALL=C sort)" ]] || fail "the command words are not those help lists"
 
 # Collections are put in as file names (quoted by readline), and only a branch keeps the
 # cursor on its word.
