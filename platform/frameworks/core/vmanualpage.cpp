@@ -104,6 +104,9 @@ void VManualPage::addSynopsis(const QString &program, const QString &arguments)
 
 void VManualPage::addEntries(const QList<VCommandLineHelp::Entry> &entries, const QString &title)
 {
+    if (entries.isEmpty()) {
+        return;
+    }
     if (!title.isEmpty()) {
         m_text += QLatin1String(".PP\n") + escapedLine(title) + QLatin1Char('\n');
     }
@@ -123,9 +126,7 @@ void VManualPage::addProgramSections(const QString &program, const VCommandLineH
     }
     addSection(QStringLiteral("Options"));
     addEntries(help.options);
-    if (!help.arguments.isEmpty()) {
-        addEntries(help.arguments, QCommandLineParser::tr("Arguments:"));
-    }
+    addEntries(help.arguments, QCommandLineParser::tr("Arguments:"));
 }
 
 QString VManualPage::text() const

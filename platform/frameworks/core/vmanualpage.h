@@ -22,7 +22,8 @@ public:
     // Adds the paragraph "`program` `arguments`" with the program's name in bold.
     void addSynopsis(const QString &program, const QString &arguments);
     // Adds the options or arguments of a help text as tagged paragraphs (option names in
-    // bold, value names in italics), behind the paragraph `title` unless it is empty.
+    // bold, value names in italics), behind the paragraph `title` unless it is empty; nothing
+    // when there are none.
     void addEntries(const QList<VCommandLineHelp::Entry> &entries, const QString &title = QString());
 
     // Adds the SYNOPSIS, DESCRIPTION and OPTIONS sections of the program `program` from its

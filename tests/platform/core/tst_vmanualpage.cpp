@@ -104,6 +104,11 @@ void TestVManualPage::writesSectionsInOrder()
         QVERIFY2(found >= 0, qPrintable(u"\""_s + piece + u"\" missing after position %1 in:\n"_s.arg(position) + rendering.text));
         position = found + piece.size();
     }
+    // An empty list has no heading.
+    VManualPage bare(u"frob"_s, 1, u"frob 2.0"_s, u"Frobnicates files"_s);
+    bare.addEntries({}, u"Arguments:"_s);
+    QVERIFY(!bare.text().contains(u"Arguments:"_s));
+
     // The lines of a description stay lines of their own.
     QVERIFY(rendering.text.contains(QRegularExpression(u"Frobnicates files\\s*\\n\\s*quickly"_s)));
 }
