@@ -77,7 +77,7 @@ qsizetype longestArgumentName(const Describe &describe)
 
 // Returns the help text of what `describe` adds, with a column of names that fits the
 // arguments as well as the options.
-QString helpText(const Describe &describe)
+QString laidOutHelpText(const Describe &describe)
 {
     QCommandLineParser parser;
     describe(parser);
@@ -141,16 +141,22 @@ void AbstractCommand::describe(QCommandLineParser &parser)
     defineOptions(parser);
 }
 
-void AbstractCommand::showHelp()
+QString AbstractCommand::helpText()
 {
     // Written from parsers of its own: the option that widens the column of names must not
     // be accepted on the command line.
-    QString help = helpText([this](QCommandLineParser &parser) {
+    QString help = laidOutHelpText([this](QCommandLineParser &parser) {
         describe(parser);
     });
     if (help.contains(QLatin1String(" [")) && help.contains(QLatin1String("] "))) {
         help = withoutGenericOptions(help);
     }
+    return help;
+}
+
+void AbstractCommand::showHelp()
+{
+    QString help = helpText();
     if (isInteractive()) {
         help = withoutProgramName(help);
     }

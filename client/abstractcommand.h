@@ -42,6 +42,10 @@ public:
     // otherwise returns what prepare() returns, or BadUsage after a parse error.
     Error parseArguments(const QStringList &arguments, bool helpOnly);
 
+    // Returns the help that the command's help option prints: its usage line, options and
+    // arguments as the command-line parser lays them out.
+    QString helpText();
+
     // Returns true when destructive operations are enabled in the environment; otherwise
     // writes how to enable them to standard error and returns false.
     static bool dangerousAllowed();

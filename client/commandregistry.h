@@ -15,6 +15,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,6 +40,10 @@ public:
     void add(const QString &name, const CommandEntry &entry);
     // Returns the entries by name in ascending order.
     const QMap<QString, CommandEntry> &entries() const;
+    // Returns the names, in ascending order, that the command word `word` selects: each name
+    // that starts with it, when it has at least two characters. An exact name is no better a
+    // match than a longer one.
+    QStringList matches(const QString &word) const;
 
 private:
     CommandRegistry() = default;

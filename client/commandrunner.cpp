@@ -96,15 +96,7 @@ void CommandRunner::handleHelp(const QStringList &arguments)
 AbstractCommand *CommandRunner::createCommand(const QStringList &arguments)
 {
     const QString &word = arguments.first();
-    QStringList matches;
-    if (word.size() >= 2) {
-        const QMap<QString, CommandEntry> &entries = CommandRegistry::self().entries();
-        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-            if (it.key().startsWith(word)) {
-                matches.append(it.key());
-            }
-        }
-    }
+    const QStringList matches = CommandRegistry::self().matches(word);
 
     if (matches.size() == 1) {
         return CommandRegistry::self().entries().value(matches.first()).factory(nullptr);

@@ -1,3 +1,4 @@
+#include "commandreference.h"
 #include "commandrunner.h"
 #include "processflags.h"
 #include "reporter.h"
@@ -42,17 +43,38 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("command"), i18nc("@info:shell", "Command to execute"), QString());
     parser.addPositionalArgument(QStringLiteral("options"), i18nc("@info:shell", "Options for command"), i18nc("@info:shell", "[options]"));
     parser.addPositionalArgument(QStringLiteral("args"), i18nc("@info:shell", "Arguments for command"), i18nc("@info:shell", "[args]"));
+    // Hidden options for tools, not for readers: the build writes the manual page with the
+    // first, the bash completion asks the other two for the words it offers.
+    const QCommandLineOption manualPageOption(QStringLiteral("manual-page"));
+    const QCommandLineOption completionCommandsOption(QStringLiteral("completion-commands"));
+    const QCommandLineOption completionOptionsOption(QStringLiteral("completion-options"), QString(), QStringLiteral("command"));
+    for (QCommandLineOption option : {manualPageOption, completionCommandsOption, completionOptionsOption}) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 
     if (!parser.parse(QCoreApplication::arguments())) {
         Reporter::fatal(parser.errorText());
     }
+    const QString helpEpilogue = i18nc("@info:shell",
+                                       "See '%1 help' for available commands.\nSee '%1 help command' for information on a specific command.",
+                                       QCoreApplication::applicationName());
     if (parser.isSet(QStringLiteral("help"))) {
-        Console::out() << parser.helpText() << Qt::endl
-                       << i18nc("@info:shell",
-                                "See '%1 help' for available commands.\nSee '%1 help command' for information on a specific command.",
-                                QCoreApplication::applicationName())
-                       << Qt::endl;
+        Console::out() << parser.helpText() << Qt::endl << helpEpilogue << Qt::endl;
         return CommandRunner::finalStatus(0);
+    }
+    if (parser.isSet(manualPageOption)) {
+        Console::out() << CommandReference::manualPage(parser.helpText(), helpEpilogue);
+        return CommandRunner::finalStatus(0);
+    }
+    if (parser.isSet(completionCommandsOption)) {
+        Console::out() << CommandReference::commandNames();
+        return CommandRunner::finalStatus(0);
+    }
+    if (parser.isSet(completionOptionsOption)) {
+        const QString words = CommandReference::optionWords(parser.value(completionOptionsOption));
+        Console::out() << words;
+        return CommandRunner::finalStatus(words.isEmpty() ? 1 : 0);
     }
     if (parser.isSet(QStringLiteral("version"))) {
         // As the parser's own showVersion() prints it, but through the checked output.

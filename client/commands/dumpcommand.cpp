@@ -38,7 +38,9 @@ constexpr int fileNameDigits = 8;
 // The width of the ID column of the lines that name each file.
 constexpr int idWidth = 8;
 
-// Returns the suffix of files of `mimeType`, without the dot; empty when it has none.
+// Returns the suffix of files of `mimeType`, without the dot; empty when it has none. The
+// suite's MIME package gives contact groups theirs; where the database lacks the package, the
+// files are named as the package names them all the same.
 QString suffixFor(const QString &mimeType)
 {
     const QString suffix = QMimeDatabase().mimeTypeForName(mimeType).preferredSuffix();

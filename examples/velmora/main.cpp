@@ -4,6 +4,7 @@
 
 #include <vaboutdata.h>
 #include <vapplicationlanguage.h>
+#include <vmanualpage.h>
 
 #include <QApplication>
 
@@ -33,6 +34,12 @@ int main(int argc, char **argv)
     ShellCommandLine commandLine;
     commandLine.parser.setApplicationDescription(aboutData.shortDescription());
     commandLine.parser.process(app);
+    if (commandLine.parser.isSet(commandLine.manualPage)) {
+        VManualPage page(aboutData.componentName(), 1, aboutData.componentName() + u' ' + aboutData.version(), aboutData.shortDescription());
+        page.addProgramSections(aboutData.componentName(), VCommandLineHelp::parse(commandLine.parser.helpText(), QCoreApplication::arguments().constFirst()));
+        std::fputs(page.text().toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
 
     ShellInstance shell;
     if (!shell.claimServiceName()) {

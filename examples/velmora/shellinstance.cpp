@@ -41,6 +41,7 @@ QCommandLineOption hiddenOption(const QString &name, const QString &description,
 ShellCommandLine::ShellCommandLine()
     : module(u"module"_s, QCoreApplication::translate("main", "Start with the given component"), u"name"_s)
     , screenshot(hiddenOption(u"screenshot"_s, QCoreApplication::translate("main", "Save a picture of the window to <file>, then quit."), u"file"_s))
+    , manualPage(hiddenOption(u"manual-page"_s, QCoreApplication::translate("main", "Print the manual page, then quit.")))
     , quitAfterFirstPaint(hiddenOption(u"quit-after-first-paint"_s,
                                        QCoreApplication::translate("main", "Print \"first paint\" once the window is drawn, then quit at once.")))
     , quitAfterIntroduction(hiddenOption(u"quit-after-introduction"_s,
@@ -50,7 +51,7 @@ ShellCommandLine::ShellCommandLine()
 {
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const QCommandLineOption &option : {module, screenshot, quitAfterFirstPaint, quitAfterIntroduction}) {
+    for (const QCommandLineOption &option : {module, screenshot, manualPage, quitAfterFirstPaint, quitAfterIntroduction}) {
         parser.addOption(option);
     }
 }

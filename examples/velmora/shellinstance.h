@@ -22,6 +22,8 @@ public:
     const QCommandLineOption module;
     // For machines without a screen, where the window can only be looked at as a picture.
     const QCommandLineOption screenshot;
+    // For the build, which writes the manual page with it.
+    const QCommandLineOption manualPage;
     // For the start-up benchmark.
     const QCommandLineOption quitAfterFirstPaint;
     // For the benchmark of the introduction page: opens it the given milliseconds after the

@@ -1,12 +1,14 @@
 // The velmora executable as a user starts it: which plugin comes to the front for its options
 // and settings, that closing leaves the shell settings and the window layout behind, that a
-// second start hands its command line to the running shell, and what the window looks like.
+// second start hands its command line to the running shell, what the window looks like, and
+// that the manual page the build wrote says what the help says.
 //
 // Each case runs the real program with the example plugins in a fresh home folder, lets it
 // save a picture of its window and close (--screenshot), then reads what it wrote. The
 // programs meet on a session bus of the test's own (dbus-run-session).
 
 #include "builtpath.h"
+#include "manualpagerendering.h"
 #include "velmoraprocess.h"
 
 #include <vconfig.h>
@@ -15,6 +17,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QColor>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void startsWithTheChosenPlugin_data();
     void startsWithTheChosenPlugin();
     void helpNamesTheModuleOption();
+    void manualPageSaysWhatTheHelpSays();
     void laterStartHandsOverItsCommandLine();
     void sidePaneShowsDistinctIcons();
 };
@@ -165,6 +169,30 @@ void TestVelmoraExecutable::helpNamesTheModuleOption()
     QVERIFY(help.contains("Start with the given component"));
     QVERIFY(!help.contains("--screenshot"));
     QVERIFY(!help.contains("--quit-after-first-paint"));
+}
+
+// The page the build wrote is the one the program built now writes, renders without a
+// warning, and lists the options of the help, the hidden ones not.
+void TestVelmoraExecutable::manualPageSaysWhatTheHelpSays()
+{
+    const QTemporaryDir home;
+    QByteArray written;
+    QCOMPARE(VelmoraProcess::run(home, {u"--manual-page"_s}, &written), 0);
+    QFile page(builtPath(VELMORA_MANUAL_PAGE));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    QCOMPARE(page.readAll(), written);
+
+    const ManualPageRendering rendering = ManualPageRendering::withGroff(page.fileName());
+    QVERIFY2(rendering.ran, qPrintable(rendering.warnings));
+    QCOMPARE(rendering.warnings, QString());
+    const QString text = rendering.text.simplified();
+    QVERIFY2(text.startsWith(u"VELMORA(1)"_s), qPrintable(text));
+    QVERIFY(text.contains(u"NAME velmora - The suite's applications in one window SYNOPSIS velmora [options]"_s));
+    for (const QString &option : {u"-h, --help"_s, u"-v, --version"_s, u"--module name Start with the given component"_s}) {
+        QVERIFY2(text.contains(u" OPTIONS "_s) && text.indexOf(option) > text.indexOf(u" OPTIONS "_s), qPrintable(option));
+    }
+    QVERIFY(!text.contains(u"screenshot"_s));
+    QVERIFY(!text.contains(u"manual-page"_s));
 }
 
 void TestVelmoraExecutable::sidePaneShowsDistinctIcons()
