@@ -1,8 +1,10 @@
 // Moving a tree through the XML exchange format: `export /Inbox` to a file, then `import
 // /Archive` of that file, against the sqlite3 shell inserting the same payloads, with their
-// items and flags, in one transaction. Every run gets a fresh copy of the seeded store; the
-// peak memory of both commands has to stay flat in the file's size, which the sizes side by
-// side show.
+// items and flags, in one transaction: the floor, which never writes or reads XML. The same
+// against a plain streaming writer and reader of the same XML (xmlstreamcopy), which shows
+// the format's own cost; and the import alone against the floor. Every run gets a fresh copy
+// of the seeded store; the peak memory of both commands has to stay flat in the file's size,
+// which the sizes side by side show.
 //
 // Then one large payload imported into a store that has none, against the sqlite3 shell
 // inserting the same bytes (readfile()) as the item's payload in one transaction: the floor
@@ -19,6 +21,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 namespace {
 
@@ -182,18 +186,40 @@ int main(int argc, char **argv)
                           ours.program,
                           exchangeFile};
         ours.program = shell;
-        Bench::Measurement measurement{work, data, ours, Bench::sqliteCommand(workspace, insertStatements), {3, 64 * megabyte}};
-        measurement.freshData = [&seeded, &workspace, &exchangeFile](QString *copyError) {
+        const Bench::Command bulkCopy = Bench::sqliteCommand(workspace, insertStatements);
+        const Bench::Command xmlStreamCopy{Bench::Programs::xmlStreamCopy(), {storeFile, exchangeFile}, workspace.environment()};
+        const auto freshStore = [&seeded, &workspace, &exchangeFile](QString *copyError) {
             QFile::remove(exchangeFile);
             return Bench::copyStore(seeded, workspace.dataHome(), copyError);
         };
-        measurement.checkResult = [&storeFile, size] {
+        const auto checkCopied = [&storeFile, size] {
             return Bench::checkCounts(storeFile,
                                       {{QStringLiteral("SELECT COUNT(*) FROM payloads"), 2 * size},
                                        {QStringLiteral("SELECT COUNT(*) FROM items WHERE mime_type = 'message/rfc822'"), 2 * size},
                                        {QStringLiteral("SELECT COUNT(*) FROM item_flags"), 2 * (size - (size + 2) / 3)}});
         };
-        benchmark.measure(measurement);
+        for (const auto &[label, reference, target] : {std::tuple{work, bulkCopy, 2.5}, std::tuple{QString(work + QStringLiteral(" vs XML")), xmlStreamCopy, 1.5}}) {
+            Bench::Measurement measurement{label, data, ours, reference, {target, 64 * megabyte}};
+            measurement.freshData = freshStore;
+            measurement.checkResult = checkCopied;
+            benchmark.measure(measurement);
+        }
+
+        // The import alone, of a file exported beforehand.
+        QTemporaryDir exported;
+        const QString exportedFile = exported.filePath(QStringLiteral("inbox.xml"));
+        QString exportError;
+        if (!freshStore(&exportError) || !(exportError = runClient(workspace, {QStringLiteral("export"), QStringLiteral("/Inbox"), exportedFile})).isEmpty()) {
+            benchmark.fail(QStringLiteral("import"), data, exportError);
+            continue;
+        }
+        Bench::Measurement import{QStringLiteral("import"), data, Bench::clientCommand(workspace, {QStringLiteral("import"), QStringLiteral("/Archive"), exportedFile}),
+                                  bulkCopy, {2.5, 64 * megabyte}};
+        import.freshData = [&seeded, &workspace](QString *copyError) {
+            return Bench::copyStore(seeded, workspace.dataHome(), copyError);
+        };
+        import.checkResult = checkCopied;
+        benchmark.measure(import);
     }
     measureLargePayload(benchmark);
     return benchmark.exitCode();

@@ -21,6 +21,11 @@ QString minimalQuery()
     return QStringLiteral(MINIMALQUERY_BINARY);
 }
 
+QString xmlStreamCopy()
+{
+    return QStringLiteral(XMLSTREAMCOPY_BINARY);
+}
+
 QString sqliteShell()
 {
     return QStandardPaths::findExecutable(QStringLiteral("sqlite3"));

@@ -15,6 +15,8 @@ QString corvaneClient();
 QString seedStore();
 // The built minimal Qt program that runs one query on the store (see minimalquery.cpp).
 QString minimalQuery();
+// The plain streaming copy of the inbox through the exchange format's XML.
+QString xmlStreamCopy();
 // The sqlite3 shell on the system PATH, or an empty string when it is not installed.
 QString sqliteShell();
 // What to tell a user when sqliteShell() is not installed.
