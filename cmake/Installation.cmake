@@ -15,6 +15,9 @@
 # Debian): installed under the prefix /usr, the plugins are where every Qt program looks.
 set(CORVANE_INSTALL_PLUGINDIR "${QT6_INSTALL_PLUGINS}" CACHE STRING
     "The folder below the prefix that Qt plugins are installed to")
+# The modules that programs load by path when they first need them (see vmodule.h): shared
+# objects of the suite's own, in a folder of its own, as no other program links them.
+set(CORVANE_INSTALL_MODULEDIR "${CMAKE_INSTALL_LIBDIR}/corvane")
 set(CORVANE_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/VelmoraPrivate")
 set(CORVANE_INSTALL_EXPORT VelmoraPrivateTargets)
 

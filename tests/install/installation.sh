@@ -96,7 +96,7 @@ case "$command" in
         check_only_installation_opened "corvaneclient help"
         expect_line "$output" "  list        List sub-collections and/or items in a specified collection"
         # A mail added to a new store and shown again: showing decodes it through the module
-        # that parses MIME messages, which the program loads from beside its libraries.
+        # that parses MIME messages, which the program loads from the installation's modules.
         printf 'From: Ada <ada@example.org>\nSubject: Installed\nContent-Type: text/plain\n\nFrom the prefix.\n' >"$work/mail.eml"
         run_clean "$prefix/bin/corvaneclient" create /Mail >/dev/null
         id=$(run_clean "$prefix/bin/corvaneclient" add --flat --mime message/rfc822 /Mail "$work/mail.eml" 2>&1 >/dev/null |
@@ -105,7 +105,7 @@ case "$command" in
         output=$(run_clean "$prefix/bin/corvaneclient" show "$id")
         check_only_installation_opened "corvaneclient show"
         grep -q 'Installed' <<<"$output" || { printf '%s\n' "$output" >&2; fail "the mail was not shown"; }
-        opened_installed "lib/libvmimeparser\.so" || fail "the MIME module was not loaded from the installation"
+        opened_installed "lib/corvane/libvmimeparser\.so" || fail "the MIME module was not loaded from the installation"
         ;;
     shell)
         output=$(list_plugins)
@@ -118,7 +118,7 @@ case "$command" in
         output=$(run_clean "$prefix/bin/velmora" --quit-after-introduction 0 2>"$work/stderr") || { cat "$work/stderr" >&2; fail "velmora --quit-after-introduction failed"; }
         check_only_installation_opened "velmora showing the introduction"
         expect_line "$output" "introduction shown"
-        opened_installed "lib/libvelmoraintroductionview\.so[.0-9]*" || fail "the introduction view was not loaded from the installation"
+        opened_installed "lib/corvane/libvelmoraintroductionview\.so[.0-9]*" || fail "the introduction view was not loaded from the installation"
         opened_installed "share/lettrino/about/default/introduction_velmora\.html" || fail "the introduction page was not read from the installation"
         ;;
     desktop)
