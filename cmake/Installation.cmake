@@ -65,8 +65,8 @@ endfunction()
 # Installs the shared library <target> to the library folder, with its public headers (the
 # given ones, by default every header among its sources but the private "_p.h" ones) in a
 # folder of its own below include/, named after the library's exported name, and makes it one
-# of the CMake package's targets, VelmoraPrivate::<name>. Its users include the headers by their plain file names, as
-# the build's own code does.
+# of the CMake package's targets, VelmoraPrivate::<name>. Its users include the headers by
+# their plain file names, as the build's own code does.
 function(corvane_install_library target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "COMPONENT" "HEADERS")
     corvane_install_binaries(${target} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${ARG_COMPONENT} EXPORT)
