@@ -48,16 +48,14 @@ home=$work/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
 
-# Runs "$@" with an empty environment but for the home folder, its XDG folders and the
-# offscreen platform (and, as root, what the web engine needs to start), recording the files
-# it opens in $work/opened.
+# Runs "$@" with an empty environment but for the home folder, its XDG folders, the offscreen
+# platform and the web engine's sandbox switched off (as in the other tests of the window: it
+# refuses to start as root inside it, and needs kernel features that a test machine may
+# lack), recording the files it opens in $work/opened.
 run_clean() {
-    local environment=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
-        XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime"
-        QT_QPA_PLATFORM=offscreen)
-    # The web engine refuses to start as root inside its sandbox.
-    [ "$(id -u)" -ne 0 ] || environment+=(QTWEBENGINE_DISABLE_SANDBOX=1)
-    env -i "${environment[@]}" strace -qq -f -e trace=open,openat,execve -o "$work/opened" "$@"
+    env -i HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
+        XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+        strace -qq -f -e trace=open,openat,execve -o "$work/opened" "$@"
 }
 
 # Fails when the program run last opened a file of the build tree or the sources (the build
