@@ -10,6 +10,8 @@
 #                shell and its plugins
 #   development  the headers, the unversioned library links and the CMake package
 #                VelmoraPrivate for plugins built elsewhere
+# Every install rule names one of them.
+set(CORVANE_INSTALL_COMPONENTS client frameworks shell development)
 
 # Qt's plugin folder below the prefix, as Qt itself is installed (lib/<triplet>/qt6/plugins on
 # Debian): installed under the prefix /usr, the plugins are where every Qt program looks.

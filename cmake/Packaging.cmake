@@ -16,7 +16,7 @@ set(CPACK_PACKAGE_CONTACT "The Corvane developers <corvane@zuq.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://apps.zuq.org/corvane/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL client frameworks shell development)
+set(CPACK_COMPONENTS_ALL ${CORVANE_INSTALL_COMPONENTS})
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -4,6 +4,9 @@
 # offscreen platform, and a plugin built against the installed CMake package alone.
 #
 #   installation.sh install BUILD ROOT          cmake --install BUILD into ROOT/usr
+#   installation.sh components BUILD COMPONENT...
+#                                               every installed file belongs to one of the
+#                                               components (the Debian packages' contents)
 #   installation.sh client BUILD ROOT SOURCE    corvaneclient: help, and a mail added and shown
 #   installation.sh shell BUILD ROOT SOURCE     velmora: its plugins and the introduction page
 #   installation.sh desktop BUILD ROOT SOURCE   the shell's desktop file, AppStream metadata and
@@ -37,6 +40,19 @@ prefix=$root/usr
 if [ "$command" = install ]; then
     rm -rf "$root"
     DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+    exit 0
+fi
+
+if [ "$command" = components ]; then
+    shift
+    work=$(mktemp -d "${TMPDIR:-/tmp}/installation.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    DESTDIR=$work/whole cmake --install "$build" --prefix /usr >/dev/null
+    for component in "$@"; do
+        DESTDIR=$work/parts cmake --install "$build" --prefix /usr --component "$component" >/dev/null
+    done
+    missing=$(cd "$work/whole" && find . ! -type d | sort | while read -r file; do [ -e "$work/parts/$file" ] || [ -L "$work/parts/$file" ] || echo "$file"; done)
+    [ -z "$missing" ] || fail "installed by no component ($*), and so in no package (give their install() a COMPONENT): $missing"
     exit 0
 fi
 
