@@ -78,17 +78,22 @@ run_clean() {
 # tree may lie in the sources), outside the installation.
 check_only_installation_opened() {
     local outside
-    outside=$(grep -E "\"($build|$source)/" "$work/opened" | grep -v "\"$root/" || true)
+    outside=$(grep -F -e "\"$build/" -e "\"$source/" "$work/opened" | grep -vF "\"$root/" || true)
     if [ -n "$outside" ]; then
         echo "$outside" | head -n 20 >&2
         fail "$1 opened files outside the installation (above)"
     fi
 }
 
+# Prints $1 with the characters that mean something in an extended regular expression escaped.
+escape_pattern() {
+    sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1"
+}
+
 # Whether the program run last opened the installed file whose path below the prefix matches
 # the extended regular expression $1 (as the programs write them: "bin/../lib/..." too).
 opened_installed() {
-    grep -qE "\"$prefix/(bin/\.\./)?$1\"" "$work/opened"
+    grep -qE "\"$(escape_pattern "$prefix")/(bin/\.\./)?$1\"" "$work/opened"
 }
 
 # Fails unless the text $1 holds the line $2.
@@ -157,7 +162,9 @@ case "$command" in
             || fail "the package was not found in the installation: $(grep VelmoraPrivate_DIR "$work/build/CMakeCache.txt")"
         run_clean_build cmake --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "building the outside plugin failed"; }
         # The installation itself lies in the build tree.
-        if sed "s|$root/||g" "$work/build/build.ninja" | grep -qE "($build|$source/(platform|shell))"; then
+        rules=$(<"$work/build/build.ninja")
+        rules=${rules//"$root/"/}
+        if [[ $rules == *"$build"* || $rules == *"$source/platform"* || $rules == *"$source/shell"* ]]; then
             fail "the outside plugin was built with files of the build tree or the sources"
         fi
         run_clean_build cmake --install "$work/build" --prefix "$prefix" >/dev/null
