@@ -63,9 +63,9 @@ int main(int argc, char **argv)
         }
     }
     workspace.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // Where the shell finds the example plugins and its page themes, as in scripts/dev demo.
+    // Where the shell finds the example plugins, as in scripts/dev demo; its data is in the
+    // build's share folder, which it finds by itself.
     workspace.setEnvironment(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(EXAMPLE_PLUGIN_PATH));
-    workspace.setEnvironment(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral(SHELL_DATA_DIR ":/usr/local/share:/usr/share"));
     // The web engine refuses to start as root inside its sandbox (as in scripts/dev demo).
     if (::geteuid() == 0) {
         workspace.setEnvironment(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));

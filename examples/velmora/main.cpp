@@ -28,6 +28,8 @@ int main(int argc, char **argv)
     // it takes over before the window translates any text.
     VApplicationLanguage::applyStoredLanguage();
     QApplication::setApplicationDisplayName(aboutData.displayName());
+    // The desktop file and the AppStream metadata are named after the shell's identifier.
+    QGuiApplication::setDesktopFileName(u"org.zuq.velmora"_s);
 
     // Help, version and mistakes in the options are answered here, whether or not the shell
     // runs already.

@@ -4,6 +4,7 @@
 
 #include <introductionbox.h>
 #include <mainwindow.h>
+#include <plugin.h>
 #include <vactioncollection.h>
 #include <prefs.h>
 
@@ -13,6 +14,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QPixmap>
+#include <QTextStream>
 #include <QTimer>
 
 #include <chrono>
@@ -48,10 +50,12 @@ ShellCommandLine::ShellCommandLine()
                                          QCoreApplication::translate("main", "Open the introduction page <milliseconds> after the start; print "
                                                                              "\"introduction shown\" once it is drawn, then quit at once."),
                                          u"milliseconds"_s))
+    , listPlugins(hiddenOption(u"list-plugins"_s,
+                               QCoreApplication::translate("main", "Print the identifier and the name of each plugin loaded, one a line, then quit.")))
 {
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const QCommandLineOption &option : {module, screenshot, manualPage, quitAfterFirstPaint, quitAfterIntroduction}) {
+    for (const QCommandLineOption &option : {module, screenshot, manualPage, quitAfterFirstPaint, quitAfterIntroduction, listPlugins}) {
         parser.addOption(option);
     }
 }
@@ -144,6 +148,12 @@ void ShellInstance::apply(const QStringList &arguments, const QString &workingDi
     if (start == Start::First && parser.isSet(commandLine.quitAfterFirstPaint)) {
         quitAfterFirstPaint(m_window);
     }
+    if (start == Start::First && parser.isSet(commandLine.listPlugins)) {
+        // From the event loop: the window has loaded its plugins and shown itself by then.
+        QTimer::singleShot(0, m_window, [this] {
+            listPluginsAndQuit();
+        });
+    }
     if (start == Start::First && parser.isSet(commandLine.quitAfterIntroduction)) {
         QTimer::singleShot(parser.value(commandLine.quitAfterIntroduction).toInt(), m_window, [this] {
             openIntroductionAndQuit();
@@ -158,6 +168,17 @@ void ShellInstance::openIntroductionAndQuit()
         quitWithLine("introduction shown");
     });
     m_window->actionCollection()->action(u"help_introduction"_s)->trigger();
+}
+
+void ShellInstance::listPluginsAndQuit()
+{
+    QTextStream out(stdout);
+    const QList<VelmoraInterface::Plugin *> plugins = m_window->pluginList();
+    for (const VelmoraInterface::Plugin *plugin : plugins) {
+        out << plugin->identifier() << u'\t' << plugin->title() << u'\n';
+    }
+    out.flush();
+    m_window->close();
 }
 
 void ShellInstance::takeScreenshot(const QString &fileName)

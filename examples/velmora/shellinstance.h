@@ -29,6 +29,8 @@ public:
     // For the benchmark of the introduction page: opens it the given milliseconds after the
     // start and quits once it is on the screen.
     const QCommandLineOption quitAfterIntroduction;
+    // For checks of an installation: which plugins the window found and loaded.
+    const QCommandLineOption listPlugins;
 };
 
 // The running shell: the suite's one window. It holds the well-known name "org.zuq.velmora" on
@@ -72,6 +74,7 @@ private:
     void apply(const QStringList &arguments, const QString &workingDirectory, Start start);
     void takeScreenshot(const QString &fileName);
     void openIntroductionAndQuit();
+    void listPluginsAndQuit();
 
     QPointer<Velmora::MainWindow> m_window;
     bool m_screenshotFailed = false;

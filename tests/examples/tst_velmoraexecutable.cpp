@@ -37,6 +37,8 @@ private Q_SLOTS:
     void startsWithTheChosenPlugin();
     void helpNamesTheModuleOption();
     void manualPageSaysWhatTheHelpSays();
+    void listsTheLoadedPlugins_data();
+    void listsTheLoadedPlugins();
     void laterStartHandsOverItsCommandLine();
     void sidePaneShowsDistinctIcons();
 };
@@ -105,6 +107,17 @@ bool lookAlike(const QImage &first, const QImage &second)
     return difference < qint64(first.width()) * first.height() * 30;
 }
 
+// Gives velmora in `home` the shell settings `settings` (the contents of a velmorarc), unless
+// they are empty.
+bool writeSettings(const QTemporaryDir &home, const QByteArray &settings)
+{
+    if (settings.isEmpty()) {
+        return true;
+    }
+    QFile file(home.filePath(u"XDG_CONFIG_HOME/velmorarc"_s));
+    return QDir().mkpath(home.filePath(u"XDG_CONFIG_HOME"_s)) && file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size();
+}
+
 QString activePlugin(const QTemporaryDir &home)
 {
     VConfig written(home.filePath(u"XDG_CONFIG_HOME/velmorarc"_s));
@@ -137,12 +150,7 @@ void TestVelmoraExecutable::startsWithTheChosenPlugin()
     const QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString configFolder = home.filePath(u"XDG_CONFIG_HOME"_s);
-    if (!settings.isEmpty()) {
-        QVERIFY(QDir().mkpath(configFolder));
-        QFile file(configFolder + u"/velmorarc"_s);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(settings);
-    }
+    QVERIFY(writeSettings(home, settings));
     const QString picture = home.filePath(u"window.png"_s);
 
     QCOMPARE(VelmoraProcess::run(home, arguments + QStringList{u"--screenshot"_s, picture}), 0);
@@ -169,6 +177,35 @@ void TestVelmoraExecutable::helpNamesTheModuleOption()
     QVERIFY(help.contains("Start with the given component"));
     QVERIFY(!help.contains("--screenshot"));
     QVERIFY(!help.contains("--quit-after-first-paint"));
+    QVERIFY(!help.contains("--list-plugins"));
+}
+
+void TestVelmoraExecutable::listsTheLoadedPlugins_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("all enabled, by weight") << QByteArray()
+                                            << QByteArray("velmora_quickcaptureplugin\tQuick Capture\nvelmora_summaryplugin\tSummary\n"
+                                                          "velmora_notesplugin\tNotes\nvelmora_tasksplugin\tTasks\n");
+    // A plugin the settings switch off is found but not loaded.
+    QTest::newRow("Notes switched off") << QByteArray("[Plugins]\nvelmora_notespluginEnabled=false\n")
+                                        << QByteArray("velmora_quickcaptureplugin\tQuick Capture\nvelmora_summaryplugin\tSummary\n"
+                                                      "velmora_tasksplugin\tTasks\n");
+}
+
+void TestVelmoraExecutable::listsTheLoadedPlugins()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, expected);
+    const QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(writeSettings(home, settings));
+    QByteArray output;
+
+    QCOMPARE(VelmoraProcess::run(home, {u"--list-plugins"_s}, &output), 0);
+
+    QCOMPARE(output, expected);
 }
 
 // The page the build wrote is the one the program built now writes, renders without a

@@ -8,9 +8,10 @@
 namespace VModule {
 
 // Returns the function `symbol` of the module built as `builtFileName`, loading the module on
-// the first call. An installation puts the module beside the program's libraries, which is
-// looked at first; in the build tree it is found where it was built. Null when it cannot be
-// loaded there or lacks the function.
+// the first call. An installation puts the module in the suite's folder of modules beside the
+// program's libraries ("<program folder>/../lib/corvane"), which is looked at first; in the
+// build tree it is found where it was built. Null when it cannot be loaded there or lacks the
+// function.
 QFunctionPointer resolve(const QString &builtFileName, const char *symbol);
 
 }
