@@ -139,49 +139,6 @@ private Q_SLOTS:
         QCOMPARE(makeItem(m_folder, "after").id(), created.last().id() + 1);
     }
 
-    // An item of the list that cannot be stored leaves the store as it was, those before it
-    // included.
-    void createOfAListIsWholeOrNothing_data()
-    {
-        QTest::addColumn<QString>("mimeType");
-        QTest::addColumn<bool>("withUnknownTag");
-        QTest::addColumn<QString>("expectedText");
-
-        QTest::newRow("no MIME type") << QString() << false << u"An item needs a MIME type"_s;
-        QTest::newRow("type the collection does not take") << u"text/calendar"_s << false << u"does not accept items of type 'text/calendar'"_s;
-        QTest::newRow("tag that does not exist") << u"text/plain"_s << true << u"No tag with ID 99"_s;
-    }
-
-    void createOfAListIsWholeOrNothing()
-    {
-        QFETCH(QString, mimeType);
-        QFETCH(bool, withUnknownTag);
-        QFETCH(QString, expectedText);
-
-        Collection notes;
-        notes.setName(u"Notes"_s);
-        notes.setParentCollection(Collection::root());
-        notes.setContentMimeTypes({u"text/plain"_s});
-        auto *createCollection = new CollectionCreateJob(notes);
-        QVERIFY(runJob(createCollection));
-        notes = createCollection->collection();
-
-        const Item::Id before = makeItem(notes, "before").id();
-        Item refused(mimeType);
-        if (withUnknownTag) {
-            refused.setTags({Tag(99)});
-        }
-        Item good(u"text/plain"_s);
-        good.setPayloadFromData("good");
-        auto *job = new ItemCreateJob(ItemList{good, good, refused, good}, notes);
-        QVERIFY(!runJob(job));
-        QVERIFY2(job->errorString().contains(expectedText), qPrintable(job->errorString()));
-        auto *fetch = new ItemFetchJob(notes);
-        QVERIFY(runJob(fetch));
-        QCOMPARE(idsOf(fetch->items()), QList<Item::Id>{before});
-        QCOMPARE(makeItem(notes, "after").id(), before + 1);
-    }
-
     void fetchScopeDecidesWhatIsLoaded_data()
     {
         QTest::addColumn<bool>("payload");
@@ -385,12 +342,20 @@ private Q_SLOTS:
         if (withUnknownTag) {
             item.setTags({Tag(99)});
         }
-        auto *job = new ItemCreateJob(item, createCollection->collection());
-        QVERIFY(!runJob(job));
-        QVERIFY2(job->errorString().contains(expectedText), qPrintable(job->errorString()));
-        auto *fetch = new ItemFetchJob(createCollection->collection());
-        QVERIFY(runJob(fetch));
-        QVERIFY(fetch->items().isEmpty());
+        const Item::Id last = makeItem(m_folder, "last").id();
+        // Alone, and amid items that could be stored: a list is stored whole or not at all.
+        Item good(u"text/calendar"_s);
+        good.setPayloadFromData("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        for (const ItemList &items : {ItemList{item}, ItemList{good, good, item, good}}) {
+            auto *job = new ItemCreateJob(items, createCollection->collection());
+            QVERIFY(!runJob(job));
+            QVERIFY2(job->errorString().contains(expectedText), qPrintable(job->errorString()));
+            auto *fetch = new ItemFetchJob(createCollection->collection());
+            QVERIFY(runJob(fetch));
+            QVERIFY(fetch->items().isEmpty());
+        }
+        // No ID was used up.
+        QCOMPARE(makeItem(createCollection->collection(), "next", u"text/calendar"_s).id(), last + 1);
     }
 
     void modifyBumpsRevisionAndTime()
