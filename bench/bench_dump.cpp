@@ -85,7 +85,8 @@ int main(int argc, char **argv)
                                        data,
                                        Bench::clientCommand(workspace, {QStringLiteral("dump"), QStringLiteral("/Inbox"), destination}),
                                        Bench::Command{copy, {QStringLiteral("-r"), sources, destination}, workspace.environment()},
-                                       {3, 64 * megabyte}};
+                                       // A small dump pays the program's start more than cp's.
+                                       {size < 10000 ? 2.5 : 2.0, 64 * megabyte}};
         measurement.freshData = [&destination](QString *cleanError) {
             if (!QDir(destination).removeRecursively() || !QDir().mkpath(destination)) {
                 *cleanError = QStringLiteral("cannot empty %1").arg(destination);

@@ -47,17 +47,20 @@ int main(int argc, char **argv)
             continue;
         }
         // Memory must stay flat however long the list: the target is set at a million items.
-        const Bench::Target target{2, size >= million ? 64 * megabyte : 0};
+        // A short list pays for the start of a program with a store and Qt, longer than the
+        // shell's; a long one must be as fast as the shell's (the table) or nearly (the IDs).
+        const qint64 peak = size >= million ? 64 * megabyte : 0;
+        const bool isLong = size >= 100000;
         benchmark.measure({listDetails,
                            data,
                            Bench::clientCommand(workspace, listDetails.split(QLatin1Char(' '))),
                            Bench::sqliteCommand(workspace, Bench::listDetailsReference(*inbox, Bench::StoreShape::inboxName(), size)),
-                           target});
+                           {isLong ? 1.0 : 2.0, peak}});
         benchmark.measure({listIds,
                            data,
                            Bench::clientCommand(workspace, listIds.split(QLatin1Char(' '))),
                            Bench::sqliteCommand(workspace, Bench::listIdsReference(*inbox, Bench::StoreShape::inboxName(), size)),
-                           target});
+                           {size >= million ? 1.5 : isLong ? 2.0 : 3.0, peak}});
     }
     return benchmark.exitCode();
 }
