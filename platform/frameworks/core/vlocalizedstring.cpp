@@ -1,12 +1,16 @@
 #include "vlocalizedstring.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTranslator>
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -242,6 +246,32 @@ QString VLocalizedString::toString(VisualFormat format) const
         pattern = QString::fromUtf8(singular ? m_text : m_plural);
     }
     return substitute(VLocalizedStringInternal::renderMarkup(pattern), m_arguments);
+}
+
+void VLocalizedString::installApplicationCatalogues(const QList<QByteArray> &domains)
+{
+    // Owned by the application, which removes them when it goes.
+    static QList<QPointer<QTranslator>> installed;
+    for (const QPointer<QTranslator> &translator : std::as_const(installed)) {
+        delete translator.data();
+    }
+    installed.clear();
+
+    std::vector<std::unique_ptr<QTranslator>> found;
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        found.push_back(std::move(qt));
+    }
+    for (const QByteArray &domain : domains) {
+        if (std::unique_ptr<QTranslator> catalogue = loadCatalogue(domain)) {
+            found.push_back(std::move(catalogue));
+        }
+    }
+    for (std::unique_ptr<QTranslator> &translator : found) {
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator.get());
+        installed.append(translator.release());
+    }
 }
 
 void VLocalizedString::setCatalogue(const QByteArray &domain, QTranslator *translator)

@@ -2,6 +2,7 @@
 
 #include <vconfig.h>
 #include <vconfiggroup.h>
+#include <vlocalizedstring.h>
 #include <vsharedconfig.h>
 
 #include <QDir>
@@ -67,6 +68,7 @@ void applyStoredLanguage()
     if (!language.isEmpty()) {
         QLocale::setDefault(QLocale(language));
     }
+    VLocalizedString::installApplicationCatalogues({QByteArrayLiteral("libvwidgets")});
 }
 
 } // namespace VApplicationLanguage

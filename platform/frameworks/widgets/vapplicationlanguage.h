@@ -25,8 +25,10 @@ QString storedLanguage();
 void setStoredLanguage(const QString &language);
 
 // Makes the chosen language the default locale, so that catalogues are looked up for it and
-// dates and numbers follow it; with none chosen nothing changes. Call it once the application
-// object and name exist, before the first translated text.
+// dates and numbers follow it (with none chosen, the system's language stays), then installs
+// the catalogues of the texts translated through Qt's tr(): Qt's own and this framework's,
+// domain "libvwidgets". Call it once the application object and name exist, before the first
+// translated text.
 void applyStoredLanguage();
 
 } // namespace VApplicationLanguage

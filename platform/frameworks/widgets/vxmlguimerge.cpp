@@ -2,6 +2,8 @@
 
 #include "vxmlguiclient.h"
 
+#include <vlocalizedstring.h>
+
 namespace VXmlGuiInternal {
 
 namespace {
@@ -26,12 +28,20 @@ std::optional<ContainerKind> containerKind(const QDomElement &element)
     return std::nullopt;
 }
 
-// Returns the text of the container element's <text> child, or an empty string.
+// Returns the text of the container element's <text> child, or an empty string. A description
+// whose root names a translationDomain has its texts translated in that domain, each with the
+// context its "context" attribute gives.
 QString containerText(const QDomElement &element)
 {
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (isTag(child, QLatin1StringView("text")) || isTag(child, QLatin1StringView("title"))) {
-            return child.text();
+            const QByteArray domain = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
+            if (domain.isEmpty() || child.text().isEmpty()) {
+                return child.text();
+            }
+            return VLocalizedString(domain.constData(), child.attribute(QStringLiteral("context")).toUtf8().constData(),
+                                    child.text().toUtf8().constData(), nullptr)
+                .toString();
         }
     }
     return {};
