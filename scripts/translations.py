@@ -37,6 +37,7 @@ CATALOGUES = ROOT / "translations"
 HELPER_DOMAINS = {
     "corvaneclient": ["client"],
     "velmora": ["shell"],
+    "libvpim": ["platform/pim"],
 }
 QT_DOMAINS = {
     "libvwidgets": ["platform/frameworks/widgets"],

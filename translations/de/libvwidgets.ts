@@ -5,7 +5,7 @@
     <name>QMessageBox</name>
     <message>
         <source>Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -13,273 +13,297 @@
     <message>
         <source>The settings page could not be loaded.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsseite kann nicht geladen werden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>VColorSchemeMenu</name>
+    <message>
+        <source>&amp;Color Scheme</source>
+        <translation>&amp;Farbschema</translation>
+    </message>
+    <message>
+        <source>Choose the colours of the application</source>
+        <translation>Die Farben der Anwendung auswählen</translation>
+    </message>
+    <message>
+        <source>Lists the colour schemes installed; the one you choose gives the whole application its colours at once and stays chosen when the application starts again.</source>
+        <translation>Listet die installierten Farbschemata auf. Das gewählte Schema gibt der ganzen Anwendung sofort seine Farben und bleibt auch beim nächsten Start der Anwendung gewählt.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>VEditToolBar</name>
     <message>
         <source>--- separator ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Trenner ---</translation>
     </message>
     <message>
         <source>Configure Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleisten einrichten</translation>
     </message>
     <message>
         <source>Add to the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Werkzeugleiste hinzufügen</translation>
     </message>
     <message>
         <source>Remove from the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Werkzeugleiste entfernen</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>A&amp;vailable actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verfügbare Aktionen:</translation>
     </message>
     <message>
         <source>Curr&amp;ent actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktuelle Aktionen:</translation>
     </message>
     <message>
         <source>&amp;Toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste:</translation>
     </message>
     <message>
         <source>%1 &lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;%2&gt;</translation>
     </message>
     <message>
         <source>The toolbars could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werkzeugleisten können nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Do you really want to reset all toolbars of this window to their defaults? The change takes effect at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Werkzeugleisten dieses Fensters auf ihre Standardeinstellungen zurücksetzen? Die Änderung wird sofort wirksam.</translation>
     </message>
 </context>
 <context>
     <name>VPluginFactory</name>
     <message>
         <source>No plugin library given: the plugin metadata is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Modulbibliothek angegeben: Die Metadaten des Moduls sind leer.</translation>
     </message>
     <message>
         <source>Cannot load the plugin %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 kann nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>The plugin %1 has no plugin factory as its root object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 hat keine Modul-Fabrik als Wurzelobjekt.</translation>
     </message>
     <message>
         <source>The plugin %1 does not provide an object of type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul %1 stellt kein Objekt vom Typ %2 bereit.</translation>
     </message>
 </context>
 <context>
     <name>VShortcutsDialog</name>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>Configure Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehle festlegen</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen …</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl</translation>
     </message>
     <message>
         <source>Alternate</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
         <source>&amp;Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurzbefehl:</translation>
     </message>
     <message>
         <source>&amp;Alternate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alternativ:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Remove this shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Kurzbefehl entfernen</translation>
     </message>
     <message>
         <source>&amp;Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>%1 is already the shortcut of &quot;%2&quot;. Choose another shortcut, or first give &quot;%2&quot; a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits der Kurzbefehl von „%2“. Wählen Sie einen anderen Kurzbefehl oder geben Sie „%2“ zuerst einen anderen.</translation>
     </message>
     <message>
         <source>%1 clashes with %2, the shortcut of &quot;%3&quot;: one of them could never be typed. Choose another shortcut, or first give &quot;%3&quot; a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 überschneidet sich mit %2, dem Kurzbefehl von „%3“: Einer von beiden könnte nie eingegeben werden. Wählen Sie einen anderen Kurzbefehl oder geben Sie „%3“ zuerst einen anderen.</translation>
     </message>
     <message>
         <source>Default: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard: keiner</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard: %1</translation>
     </message>
 </context>
 <context>
     <name>VStandardAction</name>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung beenden</translation>
     </message>
     <message>
         <source>Closes the application&apos;s window and ends the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster der Anwendung und beendet die Anwendung.</translation>
     </message>
     <message>
         <source>&amp;Configure %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;einrichten …</translation>
     </message>
     <message>
         <source>Configure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einrichten</translation>
     </message>
     <message>
         <source>Opens a dialog where you change the settings of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet einen Dialog, in dem Sie die Einstellungen von %1 ändern.</translation>
     </message>
     <message>
         <source>Configure Keyboard S&amp;hortcuts...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurzbefehle festlegen …</translation>
     </message>
     <message>
         <source>Configure the application&apos;s keyboard shortcut assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurzbefehle der Anwendung festlegen</translation>
     </message>
     <message>
         <source>Opens a dialog where you see and change the keyboard shortcuts of the window&apos;s actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet einen Dialog, in dem Sie die Kurzbefehle der Aktionen des Fensters sehen und ändern.</translation>
     </message>
     <message>
         <source>Configure Tool&amp;bars...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleisten einrichten …</translation>
     </message>
     <message>
         <source>Configure which items appear in the toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen, welche Einträge die Werkzeugleisten zeigen</translation>
     </message>
     <message>
         <source>Opens a dialog where you choose the actions each toolbar shows and their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet einen Dialog, in dem Sie die Aktionen jeder Werkzeugleiste und ihre Reihenfolge wählen.</translation>
     </message>
     <message>
         <source>F&amp;ull Screen Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbildmodus</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster im Vollbildmodus anzeigen</translation>
     </message>
     <message>
         <source>Makes the window take the whole screen, without a frame. Use the action again to leave full screen mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt das Fenster den ganzen Bildschirm ohne Rahmen einnehmen. Wählen Sie die Aktion noch einmal, um den Vollbildmodus zu verlassen.</translation>
     </message>
     <message>
         <source>Show &amp;Menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menüleiste anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menüleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Shows the menubar again after it has been hidden, or hides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Menüleiste wieder ein, nachdem sie ausgeblendet wurde, oder blendet sie aus.</translation>
     </message>
     <message>
         <source>Show St&amp;atusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;atusleiste anzeigen</translation>
     </message>
     <message>
         <source>Show or hide the statusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statusleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Shows the statusbar, the line at the bottom of the window that tells about the window&apos;s state, or hides it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Statusleiste ein, die Zeile am unteren Rand des Fensters, die über den Zustand des Fensters informiert, oder blendet sie aus.</translation>
     </message>
     <message>
         <source>Configure &amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache festlegen …</translation>
     </message>
     <message>
         <source>Change the application&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Anwendung ändern</translation>
     </message>
     <message>
         <source>Opens a dialog where you choose the language the application uses from its next start on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet einen Dialog, in dem Sie die Sprache wählen, die die Anwendung ab ihrem nächsten Start verwendet.</translation>
+    </message>
+    <message>
+        <source>Exit F&amp;ull Screen Mode</source>
+        <translation>&amp;Vollbildmodus beenden</translation>
     </message>
 </context>
 <context>
     <name>VSwitchLanguageDialog</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Switch Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Anwendung umschalten</translation>
     </message>
     <message>
         <source>System default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard (%1)</translation>
     </message>
     <message>
         <source>The application shows its texts in this language from its next start on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung zeigt ihre Texte ab ihrem nächsten Start in dieser Sprache an.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
 </context>
 <context>
     <name>VXmlGuiWindow</name>
     <message>
         <source>Toolbars Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Werkzeugleisten</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
 </context>
 </TS>
