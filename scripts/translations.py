@@ -124,32 +124,39 @@ def unescape_c(body, where):
     return "".join(result)
 
 
-def strip_comments(code):
-    """Returns `code` with its comments blanked out (lines kept) and its string literals whole."""
-    out = []
+def blank_comments(code):
+    """Returns `code` with its comments blanked out, and a copy with the insides of its string and
+    character literals blanked out too; both keep every character's place."""
+    code_out = []
+    masked = []
     i = 0
     n = len(code)
+
+    def blank(text):
+        return "".join(c if c == "\n" else " " for c in text)
+
     while i < n:
         c = code[i]
-        if code.startswith("//", i):
-            end = code.find("\n", i)
-            end = n if end < 0 else end
-            i = end
-        elif code.startswith("/*", i):
-            end = code.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("\n" * code.count("\n", i, end))
+        if code.startswith("//", i) or code.startswith("/*", i):
+            line_comment = code.startswith("//", i)
+            end = code.find("\n" if line_comment else "*/", i + 2)
+            end = n if end < 0 else end + (0 if line_comment else 2)
+            code_out.append(blank(code[i:end]))
+            masked.append(blank(code[i:end]))
             i = end
         elif c == '"' or c == "'":
             j = i + 1
-            while j < n and code[j] != c:
+            while j < n and code[j] != c and code[j] != "\n":
                 j += 2 if code[j] == "\\" else 1
-            out.append(code[i:j + 1])
+            literal = code[i:j + 1]
+            code_out.append(literal)
+            masked.append(c + blank(literal[1:-1]) + literal[-1:] if len(literal) > 1 else literal)
             i = j + 1
         else:
-            out.append(c)
+            code_out.append(c)
+            masked.append(c)
             i += 1
-    return "".join(out)
+    return "".join(code_out), "".join(masked)
 
 
 STRING_LITERAL = re.compile(r'\s*(?:u8)?"((?:[^"\\\n]|\\.)*)"')
@@ -171,9 +178,9 @@ def read_literal(code, position, where):
 
 def extract_cpp(path, display):
     """Returns the messages of the helper calls in the C++ file `path`, in order."""
-    code = strip_comments(path.read_text(encoding="utf-8"))
+    code, masked = blank_comments(path.read_text(encoding="utf-8"))
     messages = []
-    for call in HELPER_CALL.finditer(code):
+    for call in HELPER_CALL.finditer(masked):
         has_context, has_plural = HELPERS[call.group(1)]
         line = code.count("\n", 0, call.start()) + 1
         where = f"{display}:{line}"
@@ -245,7 +252,7 @@ def read_catalogue(path):
             plural = ""
             extracomment = element.findtext("extracomment") or ""
             if element.get("numerus") == "yes" and extracomment.startswith(PLURAL_NOTE):
-                plural = extracomment[len(PLURAL_NOTE):]
+                plural, extracomment = extracomment[len(PLURAL_NOTE):], ""
             messages.append(Message(source=element.findtext("source") or "", comment=element.findtext("comment") or "",
                                     plural=plural, translations=texts, state=translation.get("type", ""),
                                     extracomment=extracomment))
@@ -300,7 +307,8 @@ def write_catalogue(language, contexts):
                 lines += [f"            <numerusform>{escape(form)}</numerusform>" for form in message.translations]
                 lines.append("        </translation>")
             else:
-                lines.append(f"        <translation{state}>{escape(message.translations[0])}</translation>")
+                text = message.translations[0] if message.translations else ""
+                lines.append(f"        <translation{state}>{escape(text)}</translation>")
             lines.append("    </message>")
         lines.append("</context>")
     lines.append("</TS>")
