@@ -36,6 +36,7 @@ private Q_SLOTS:
     void environmentChoosesTheLanguage();
     void helpIsGerman();
     void pluralFormsFollowTheCount();
+    void infoLinesUpItsLongerLabels();
 };
 
 void TranslatedOutputTest::environmentChoosesTheLanguage_data()
@@ -117,6 +118,31 @@ void TranslatedOutputTest::pluralFormsFollowTheCount()
         QCOMPARE(listed.status, 0);
         const QString header = expected.at(name == u"/Mail"_s ? 0 : 1);
         QVERIFY2(listed.outText().startsWith(header + u'\n'), qPrintable(listed.outText()));
+    }
+}
+
+void TranslatedOutputTest::infoLinesUpItsLongerLabels()
+{
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    const Environment german{{u"LANGUAGE"_s, u"de"_s}};
+    QCOMPARE(runIn(harness, german, {u"create"_s, u"/Mail"_s}).status, 0);
+
+    const ClientRun info = runIn(harness, german, {u"info"_s, u"/Mail"_s});
+    QCOMPARE(info.status, 0);
+    QStringList lines = info.outText().split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QVERIFY2(lines.contains(u"Übergeordnet:  0 (\"/\")"_s), qPrintable(info.outText()));
+    QVERIFY2(lines.contains(u"Typ:           Sammlung"_s), qPrintable(info.outText()));
+    // Every value starts where the widest label's does, two spaces after its colon.
+    qsizetype widest = 0;
+    for (const QString &line : std::as_const(lines)) {
+        widest = std::max(widest, line.indexOf(u':') + 1);
+    }
+    for (const QString &line : std::as_const(lines)) {
+        const qsizetype afterColon = line.indexOf(u':') + 1;
+        QVERIFY2(afterColon > 0 && line.mid(afterColon, widest + 2 - afterColon).trimmed().isEmpty() && !line.at(widest + 2).isSpace(),
+                 qPrintable(line));
     }
 }
 

@@ -183,7 +183,7 @@ void TestMainWindowLanguage::dialogsAreGerman()
 {
     VSwitchLanguageDialog dialog(m_window.get());
 
-    QCOMPARE(dialog.windowTitle(), u"Sprache der Anwendung umschalten"_s);
+    QCOMPARE(dialog.windowTitle(), u"Sprache der Anwendung festlegen"_s);
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     QVERIFY(buttons);
     // Qt's own buttons, from Qt's catalogue.

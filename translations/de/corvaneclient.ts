@@ -276,7 +276,7 @@
     <message>
         <source>a FIFO</source>
         <comment>@info:shell kind of file</comment>
-        <translation>eine FIFO</translation>
+        <translation>ein FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
@@ -1242,7 +1242,7 @@
     <message>
         <source>Configuration changes are required (%1 group renames and %2 settings changes)</source>
         <comment>@info:shell</comment>
-        <translation>Die Konfiguration muss geändert werden (%1 Gruppen umzubenennen und %2 Einstellungen zu ändern)</translation>
+        <translation>Die Konfiguration muss geändert werden (%1 Umbenennungen von Gruppen und %2 Änderungen von Einstellungen)</translation>
     </message>
     <message>
         <source>Quit all running PIM applications and stop the Corvane server, then&lt;nl/&gt;execute the command:&lt;nl/&gt;&lt;bcode&gt;  %1 %2 --restore&lt;/bcode&gt;&lt;nl/&gt;to implement the changes.</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>The plugin %1 has no plugin factory as its root object.</source>
-        <translation>Das Modul %1 hat keine Modul-Fabrik als Wurzelobjekt.</translation>
+        <translation>Das Modul %1 hat keine Modulfabrik als Wurzelobjekt.</translation>
     </message>
     <message>
         <source>The plugin %1 does not provide an object of type %2.</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Switch Application Language</source>
-        <translation>Sprache der Anwendung umschalten</translation>
+        <translation>Sprache der Anwendung festlegen</translation>
     </message>
     <message>
         <source>System default (%1)</source>

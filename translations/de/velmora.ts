@@ -173,7 +173,7 @@
     <message>
         <source>Tell what a part of the window is for</source>
         <comment>@info:status</comment>
-        <translation>Sagt, wozu ein Teil des Fensters dient</translation>
+        <translation>Anzeigen, wozu ein Teil des Fensters dient</translation>
     </message>
     <message>
         <source>Click on a part of the window after this to be told what it is for.</source>
@@ -193,7 +193,7 @@
     <message>
         <source>Tells where to report a fault of Velmora, with the details a report needs.</source>
         <comment>@info:whatsthis</comment>
-        <translation>Sagt, wo Sie einen Fehler von Velmora melden, mit den Angaben, die eine Meldung braucht.</translation>
+        <translation>Zeigt, wo Sie einen Fehler von Velmora melden können, mit den Angaben, die eine Meldung braucht.</translation>
     </message>
     <message>
         <source>&amp;About Velmora</source>
@@ -213,7 +213,7 @@
     <message>
         <source>Show the version, licence and authors of the component in front</source>
         <comment>@info:status</comment>
-        <translation>Version, Lizenz und Autoren der vorderen Komponente anzeigen</translation>
+        <translation>Version, Lizenz und Autoren der Komponente im Vordergrund anzeigen</translation>
     </message>
     <message>
         <source>Shows the version, licence and authors of the component in front.</source>
