@@ -38,6 +38,7 @@ HELPER_DOMAINS = {
     "corvaneclient": ["client"],
     "velmora": ["shell"],
     "libvpim": ["platform/pim"],
+    "corvane": ["platform/corvane"],
 }
 QT_DOMAINS = {
     "libvwidgets": ["platform/frameworks/widgets"],
@@ -269,6 +270,9 @@ def merge(extracted, existing, forms):
     for message in extracted:
         known = old.pop(message.key, None)
         count = forms if message.plural else 1
+        if known is not None and not message.plural:
+            # A note to translators ("stays English: kept in the store") lives in the catalogue.
+            message.extracomment = known.extracomment
         if known is not None and known.numerus == bool(message.plural) and any(known.translations):
             message.translations = (known.translations + [""] * count)[:count]
             message.state = "unfinished" if known.state == "unfinished" or not all(message.translations) else ""

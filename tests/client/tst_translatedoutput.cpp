@@ -36,6 +36,7 @@ private Q_SLOTS:
     void environmentChoosesTheLanguage();
     void helpIsGerman();
     void pluralFormsFollowTheCount();
+    void storeMessagesAreGerman();
     void infoLinesUpItsLongerLabels();
 };
 
@@ -119,6 +120,22 @@ void TranslatedOutputTest::pluralFormsFollowTheCount()
         const QString header = expected.at(name == u"/Mail"_s ? 0 : 1);
         QVERIFY2(listed.outText().startsWith(header + u'\n'), qPrintable(listed.outText()));
     }
+}
+
+void TranslatedOutputTest::storeMessagesAreGerman()
+{
+    ClientHarness harness(builtPath(CORVANECLIENT_BINARY));
+    QVERIFY(harness.isValid());
+    const Environment german{{u"LANGUAGE"_s, u"de"_s}};
+
+    const ClientRun missing = runIn(harness, german, {u"list"_s, u"4242"_s});
+    QCOMPARE(missing.status, 2);
+    QCOMPARE(missing.errText(), u"corvaneclient (Fehler): Keine Sammlung mit der ID 4242\n"_s);
+
+    // What the store keeps stays as every language reads it: the agent's state.
+    const ClientRun agents = runIn(harness, german, {u"agents"_s, u"-l"_s});
+    QCOMPARE(agents.status, 0);
+    QVERIFY2(agents.outText().contains(u"corvane_local_resource_0                  Ready\n"_s), qPrintable(agents.outText()));
 }
 
 void TranslatedOutputTest::infoLinesUpItsLongerLabels()

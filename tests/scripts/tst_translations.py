@@ -86,7 +86,7 @@ class Extraction(unittest.TestCase):
 class Merge(unittest.TestCase):
     def test_translations_are_kept_new_messages_come_unfinished_and_gone_ones_vanish(self):
         existing = [
-            translations.Message("Kept", translations=["Behalten"], state=""),
+            translations.Message("Kept", translations=["Behalten"], state="", extracomment="a note to translators"),
             translations.Message("Gone", translations=["Weg"], state=""),
             translations.Message("Gone untranslated", translations=[""]),
             translations.Message("%1 file", plural="%1 files", translations=["%1 Datei", "%1 Dateien"], state=""),
@@ -105,6 +105,7 @@ class Merge(unittest.TestCase):
             ("Kept", "another context", [""], "unfinished"),
             ("Gone", "", ["Weg"], "vanished"),
         ])
+        self.assertEqual(merged[1].extracomment, "a note to translators")
 
     def test_a_message_that_became_plural_starts_again(self):
         existing = [translations.Message("%1 file", translations=["%1 Datei"], state="")]

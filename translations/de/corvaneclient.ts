@@ -1627,41 +1627,49 @@
     <message>
         <source>ChangeItem</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>ChangeItem</translation>
     </message>
     <message>
         <source>CreateItem</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>CreateItem</translation>
     </message>
     <message>
         <source>DeleteItem</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>DeleteItem</translation>
     </message>
     <message>
         <source>ChangeColl</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>ChangeColl</translation>
     </message>
     <message>
         <source>CreateColl</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>CreateColl</translation>
     </message>
     <message>
         <source>DeleteColl</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>DeleteColl</translation>
     </message>
     <message>
         <source>LinkItem</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>LinkItem</translation>
     </message>
     <message>
         <source>UnlinkItem</source>
         <comment>@info:shell</comment>
+        <extracomment>Stays English: the name of a right, which scripts read.</extracomment>
         <translation>UnlinkItem</translation>
     </message>
     <message>

@@ -300,6 +300,7 @@
     </message>
     <message>
         <source>ActivePlugin</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>ActivePlugin</translation>
     </message>
     <message>
@@ -316,6 +317,7 @@
     </message>
     <message>
         <source>ForcedStartupPlugin</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>ForcedStartupPlugin</translation>
     </message>
     <message>
@@ -332,26 +334,32 @@
     </message>
     <message>
         <source>SidePaneSplitter</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>SidePaneSplitter</translation>
     </message>
     <message>
         <source>SidePaneIconSize</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>SidePaneIconSize</translation>
     </message>
     <message>
         <source>SidePaneShowIcons</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>SidePaneShowIcons</translation>
     </message>
     <message>
         <source>SidePaneShowText</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>SidePaneShowText</translation>
     </message>
     <message>
         <source>LastVersionSeen</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>LastVersionSeen</translation>
     </message>
     <message>
         <source>ShowMenuBar</source>
+        <extracomment>Stays English: the label names the setting as its configuration file does.</extracomment>
         <translation>ShowMenuBar</translation>
     </message>
     <message>
