@@ -13,6 +13,7 @@
 #include <vaboutdata.h>
 #include <vactioncollection.h>
 #include <vapplicationlanguage.h>
+#include <vedittoolbar.h>
 #include <vswitchlanguagedialog.h>
 
 #include <QApplication>
@@ -188,6 +189,11 @@ void TestMainWindowLanguage::dialogsAreGerman()
     QVERIFY(buttons);
     // Qt's own buttons, from Qt's catalogue.
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"Abbrechen"_s);
+
+    // The toolbar editor names the toolbars as the window's description does, in German.
+    VEditToolBar editor(m_window->guiFactory(), m_window.get());
+    QCOMPARE(editor.windowTitle(), u"Werkzeugleisten einrichten"_s);
+    QCOMPARE(editor.findChild<QComboBox *>(u"toolBarCombo"_s)->currentText(), u"Haupt-Werkzeugleiste"_s);
 }
 
 QTEST_MAIN(TestMainWindowLanguage)

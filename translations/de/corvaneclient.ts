@@ -171,7 +171,7 @@
     <message>
         <source>files...</source>
         <comment>@info:shell</comment>
-        <translation>Dateien …</translation>
+        <translation>Dateien...</translation>
     </message>
     <message>
         <source>Missing collection argument</source>
@@ -331,7 +331,7 @@
     <message>
         <source>Skipped ‘%1’: it is a symbolic link to a directory, which add does not follow</source>
         <comment>@info:shell</comment>
-        <translation>‘%1’ übersprungen: Es ist eine symbolische Verknüpfung auf ein Verzeichnis, der add nicht folgt</translation>
+        <translation>‘%1’ übersprungen: Es ist eine symbolische Verknüpfung auf ein Verzeichnis, der der Befehl add nicht folgt</translation>
     </message>
     <message>
         <source>Skipped ‘%1’: it is a symbolic link to %2, not to a regular file</source>
@@ -396,7 +396,7 @@
     <message>
         <source>[agents...]</source>
         <comment>@info:shell</comment>
-        <translation>[Agenten …]</translation>
+        <translation>[Agenten...]</translation>
     </message>
     <message>
         <source>No agents or options specified</source>
@@ -491,7 +491,7 @@
     <message>
         <source>args...</source>
         <comment>@info:shell</comment>
-        <translation>Argumente …</translation>
+        <translation>Argumente...</translation>
     </message>
     <message>
         <source>Only one operation mode option may be specified</source>
@@ -701,7 +701,7 @@
     <message>
         <source>source...</source>
         <comment>@info:shell</comment>
-        <translation>Quelle …</translation>
+        <translation>Quelle...</translation>
     </message>
     <message>
         <source>Destination collection to move into</source>
@@ -1685,7 +1685,7 @@
     <message>
         <source>entity...</source>
         <comment>@info:shell</comment>
-        <translation>Objekt …</translation>
+        <translation>Objekt...</translation>
     </message>
     <message>
         <source>No collections or items specified</source>
@@ -1986,7 +1986,7 @@
     <message>
         <source>item...</source>
         <comment>@info:shell</comment>
-        <translation>Eintrag …</translation>
+        <translation>Eintrag...</translation>
     </message>
     <message>
         <source>Use raw payload (disables quoted-printable decoding)</source>
@@ -2066,7 +2066,7 @@
     <message>
         <source>[TAG...]</source>
         <comment>@info:shell</comment>
-        <translation>[SCHLAGWORT …]</translation>
+        <translation>[SCHLAGWORT...]</translation>
     </message>
     <message>
         <source>Invalid value for the 'id' option</source>

@@ -28,20 +28,12 @@ std::optional<ContainerKind> containerKind(const QDomElement &element)
     return std::nullopt;
 }
 
-// Returns the text of the container element's <text> child, or an empty string. A description
-// whose root names a translationDomain has its texts translated in that domain, each with the
-// context its "context" attribute gives.
+// Returns the text of the container element's <text> child, or an empty string.
 QString containerText(const QDomElement &element)
 {
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (isTag(child, QLatin1StringView("text")) || isTag(child, QLatin1StringView("title"))) {
-            const QByteArray domain = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
-            if (domain.isEmpty() || child.text().isEmpty()) {
-                return child.text();
-            }
-            return VLocalizedString(domain.constData(), child.attribute(QStringLiteral("context")).toUtf8().constData(),
-                                    child.text().toUtf8().constData(), nullptr)
-                .toString();
+            return translatedText(child);
         }
     }
     return {};
@@ -173,6 +165,17 @@ void mergeElement(Container &target, const QDomElement &element, const VXmlGuiCl
 }
 
 } // namespace
+
+QString translatedText(const QDomElement &text)
+{
+    const QByteArray domain = text.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
+    if (domain.isEmpty() || text.text().isEmpty()) {
+        return text.text();
+    }
+    return VLocalizedString(domain.constData(), text.attribute(QStringLiteral("context")).toUtf8().constData(), text.text().toUtf8().constData(),
+                            nullptr)
+        .toString();
+}
 
 Container merge(const QList<const VXmlGuiClient *> &clients)
 {
