@@ -15,8 +15,10 @@ Two kinds of domain:
   the translator's numerus forms choose the plural. Their messages come from the calls of the
   helpers in C++ files and from the <text> of the containers in GUI descriptions (*.rc) that
   name the domain as their translationDomain.
-- The widgets framework translates through Qt's tr() with a context per class; lupdate reads
-  those, and its catalogue goes into the application's translators.
+- The widgets framework and the example plugins translate through Qt's tr() with a context per
+  class; lupdate reads those, and their catalogues go into the application's translators. The
+  texts of their GUI descriptions are looked up as the helpers' are, so their catalogue holds
+  them too, in a context named after the domain.
 """
 
 import argparse
@@ -42,6 +44,7 @@ HELPER_DOMAINS = {
 }
 QT_DOMAINS = {
     "libvwidgets": ["platform/frameworks/widgets"],
+    "velmora_examples": ["examples"],
 }
 
 LUPDATE_CANDIDATES = ["/usr/lib/qt6/bin/lupdate", "lupdate"]
@@ -217,13 +220,15 @@ def extract_gui_description(path, domain):
     return messages
 
 
-def extract_domain(domain, folders):
-    """Returns the messages of `domain` in the sources below `folders`, each once, in the order
-    first met."""
+def extract_domain(domain, folders, suffixes=(".cpp", ".h", ".rc")):
+    """Returns the messages of `domain` in the sources below `folders` whose names end in one of
+    `suffixes`, each once, in the order first met."""
     found = {}
     for folder in folders:
         for path in sorted((ROOT / folder).rglob("*")):
             display = path.relative_to(ROOT).as_posix()
+            if path.suffix not in suffixes:
+                continue
             if path.suffix in (".cpp", ".h"):
                 messages = extract_cpp(path, display)
             elif path.suffix == ".rc":
@@ -331,6 +336,7 @@ def updated_catalogues():
     results = {}
     languages = sorted(path for path in CATALOGUES.iterdir() if path.is_dir())
     extracted = {domain: extract_domain(domain, folders) for domain, folders in HELPER_DOMAINS.items()}
+    descriptions = {domain: extract_domain(domain, folders, (".rc",)) for domain, folders in QT_DOMAINS.items()}
     for folder in languages:
         language = folder.name
         for domain, messages in extracted.items():
@@ -349,7 +355,15 @@ def updated_catalogues():
                     target.write_text(current, encoding="utf-8")
                 subprocess.run([lupdate(), "-silent", "-locations", "none", "-no-ui-lines", "-target-language", language,
                                 *[str(ROOT / f) for f in folders], "-ts", str(target)], check=True)
-                results[path] = (current, target.read_text(encoding="utf-8"))
+                contexts = read_catalogue(target)[1]
+            # The texts of the domain's GUI descriptions are looked up as the helpers' are, in a
+            # context named after the domain, which lupdate knows nothing of.
+            existing = contexts.pop(domain, [])
+            fresh = [dataclasses.replace(message) for message in descriptions[domain]]
+            merged = merge(fresh, existing, numerus_forms(language))
+            if merged:
+                contexts[domain] = merged
+            results[path] = (current, write_catalogue(language, contexts))
     return results
 
 

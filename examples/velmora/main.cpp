@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     VAboutData::setApplicationData(aboutData);
     // The user's language is stored under the application's name, so it can only be read now;
     // it takes over before the window translates any text.
-    VApplicationLanguage::applyStoredLanguage();
+    VApplicationLanguage::applyStoredLanguage({QByteArrayLiteral("velmora_examples")});
     QApplication::setApplicationDisplayName(aboutData.displayName());
 
     // Help, version and mistakes in the options are answered here, whether or not the shell

@@ -153,11 +153,11 @@
         <translation>Alle &amp;zurücksetzen</translation>
     </message>
     <message>
-        <source>%1 is already the shortcut of &quot;%2&quot;. Choose another shortcut, or first give &quot;%2&quot; a different one.</source>
+        <source>%1 is already the shortcut of "%2". Choose another shortcut, or first give "%2" a different one.</source>
         <translation>%1 ist bereits der Kurzbefehl von „%2“. Wählen Sie einen anderen Kurzbefehl oder geben Sie „%2“ zuerst einen anderen.</translation>
     </message>
     <message>
-        <source>%1 clashes with %2, the shortcut of &quot;%3&quot;: one of them could never be typed. Choose another shortcut, or first give &quot;%3&quot; a different one.</source>
+        <source>%1 clashes with %2, the shortcut of "%3": one of them could never be typed. Choose another shortcut, or first give "%3" a different one.</source>
         <translation>%1 überschneidet sich mit %2, dem Kurzbefehl von „%3“: Einer von beiden könnte nie eingegeben werden. Wählen Sie einen anderen Kurzbefehl oder geben Sie „%3“ zuerst einen anderen.</translation>
     </message>
     <message>
@@ -180,7 +180,7 @@
         <translation>Anwendung beenden</translation>
     </message>
     <message>
-        <source>Closes the application&apos;s window and ends the application.</source>
+        <source>Closes the application's window and ends the application.</source>
         <translation>Schließt das Fenster der Anwendung und beendet die Anwendung.</translation>
     </message>
     <message>
@@ -200,11 +200,11 @@
         <translation>&amp;Kurzbefehle festlegen …</translation>
     </message>
     <message>
-        <source>Configure the application&apos;s keyboard shortcut assignments</source>
+        <source>Configure the application's keyboard shortcut assignments</source>
         <translation>Die Kurzbefehle der Anwendung festlegen</translation>
     </message>
     <message>
-        <source>Opens a dialog where you see and change the keyboard shortcuts of the window&apos;s actions.</source>
+        <source>Opens a dialog where you see and change the keyboard shortcuts of the window's actions.</source>
         <translation>Öffnet einen Dialog, in dem Sie die Kurzbefehle der Aktionen des Fensters sehen und ändern.</translation>
     </message>
     <message>
@@ -252,7 +252,7 @@
         <translation>Die Statusleiste ein- oder ausblenden</translation>
     </message>
     <message>
-        <source>Shows the statusbar, the line at the bottom of the window that tells about the window&apos;s state, or hides it.</source>
+        <source>Shows the statusbar, the line at the bottom of the window that tells about the window's state, or hides it.</source>
         <translation>Blendet die Statusleiste ein, die Zeile am unteren Rand des Fensters, die über den Zustand des Fensters informiert, oder blendet sie aus.</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>&amp;Sprache festlegen …</translation>
     </message>
     <message>
-        <source>Change the application&apos;s language</source>
+        <source>Change the application's language</source>
         <translation>Die Sprache der Anwendung ändern</translation>
     </message>
     <message>

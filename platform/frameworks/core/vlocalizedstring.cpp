@@ -25,27 +25,10 @@ QHash<QByteArray, Catalogue> &catalogues()
     return catalogues;
 }
 
-// Returns the folder names of the catalogues to try for the default locale, in order: each of
-// its languages ("de_AT"), followed by the language without its country ("de"), which is
-// where a catalogue for all its countries lives.
-QStringList catalogueLanguages()
-{
-    QStringList languages;
-    for (QString language : QLocale().uiLanguages()) {
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        for (const QString &candidate : {language, language.section(QLatin1Char('_'), 0, 0)}) {
-            if (!languages.contains(candidate)) {
-                languages.append(candidate);
-            }
-        }
-    }
-    return languages;
-}
-
 std::unique_ptr<QTranslator> loadCatalogue(const QByteArray &domain)
 {
     const QString fileName = QString::fromUtf8(domain) + QLatin1String(".qm");
-    for (const QString &language : catalogueLanguages()) {
+    for (const QString &language : VLocalizedString::languages()) {
         const QString relative = QLatin1String("locale/") + language + QLatin1String("/LC_MESSAGES/") + fileName;
         const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
         if (path.isEmpty()) {
@@ -262,6 +245,20 @@ QString VLocalizedString::toString(VisualFormat format) const
         pattern = QString::fromUtf8(singular ? m_text : m_plural);
     }
     return substitute(VLocalizedStringInternal::renderMarkup(pattern), m_arguments);
+}
+
+QStringList VLocalizedString::languages()
+{
+    QStringList languages;
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (const QString &candidate : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+            if (!languages.contains(candidate)) {
+                languages.append(candidate);
+            }
+        }
+    }
+    return languages;
 }
 
 void VLocalizedString::installApplicationCatalogues(const QList<QByteArray> &domains)

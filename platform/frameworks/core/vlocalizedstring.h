@@ -47,6 +47,11 @@ public:
     // "locale/<language>/LC_MESSAGES/" in the generic data folders.
     static void setCatalogue(const QByteArray &domain, QTranslator *translator);
 
+    // Returns the languages of the default locale, most wanted first, as locale names: each
+    // ("de_AT") followed by its language without the country ("de"), where what serves all
+    // its countries lives.
+    static QStringList languages();
+
     // Installs into the application the catalogues of the texts that go through Qt's own
     // translation (tr(), QCoreApplication::translate()) for the default locale's languages:
     // Qt's own catalogue, which translates Qt's dialogs, buttons and command-line help, and

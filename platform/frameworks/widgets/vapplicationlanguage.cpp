@@ -62,13 +62,13 @@ void setStoredLanguage(const QString &language)
     group.config()->sync();
 }
 
-void applyStoredLanguage()
+void applyStoredLanguage(const QList<QByteArray> &domains)
 {
     const QString language = storedLanguage();
     if (!language.isEmpty()) {
         QLocale::setDefault(QLocale(language));
     }
-    VLocalizedString::installApplicationCatalogues({QByteArrayLiteral("libvwidgets")});
+    VLocalizedString::installApplicationCatalogues(QList<QByteArray>{QByteArrayLiteral("libvwidgets")} + domains);
 }
 
 } // namespace VApplicationLanguage
