@@ -34,11 +34,11 @@ void TestVelmoraLanguage::helpFollowsTheStoredLanguage_data()
     // The usage line names the program as it was started.
     const QByteArray program = QFile::encodeName(builtPath(VELMORA_EXECUTABLE));
     QTest::newRow("German chosen") << QByteArray("[Locale]\nLanguage=de\n")
-                                   << QByteArrayList{"Aufruf: " + program + " [Optionen]",
+                                   << QByteArrayList{"Aufruf: " + program + " [Optionen]", "Die Anwendungen der Suite in einem Fenster",
                                                      "  --module <name>  Mit der angegebenen Komponente starten"};
     // The test runs in the C locale.
     QTest::newRow("nothing chosen") << QByteArray()
-                                    << QByteArrayList{"Usage: " + program + " [options]",
+                                    << QByteArrayList{"Usage: " + program + " [options]", "The suite's applications in one window",
                                                       "  --module <name>  Start with the given component"};
 }
 
