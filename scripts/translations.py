@@ -41,6 +41,7 @@ HELPER_DOMAINS = {
     "velmora": ["shell"],
     "libvpim": ["platform/pim"],
     "corvane": ["platform/corvane"],
+    "libvio": ["platform/frameworks/io"],
 }
 QT_DOMAINS = {
     "libvwidgets": ["platform/frameworks/widgets"],
