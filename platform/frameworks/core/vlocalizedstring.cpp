@@ -249,11 +249,18 @@ QString VLocalizedString::toString(VisualFormat format) const
 
 QStringList VLocalizedString::languages()
 {
+    QStringList names = QLocale().uiLanguages();
+    for (QString &name : names) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    }
+    // The language alone comes after the last of the names of that language that stand
+    // together ("de_Latn_AT", "de_AT", then "de"), before the next language wanted.
     QStringList languages;
-    for (QString language : QLocale().uiLanguages()) {
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        for (const QString &candidate : {language, language.section(QLatin1Char('_'), 0, 0)}) {
-            if (!languages.contains(candidate)) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString language = names.at(i).section(QLatin1Char('_'), 0, 0);
+        const bool lastOfItsLanguage = i + 1 == names.size() || names.at(i + 1).section(QLatin1Char('_'), 0, 0) != language;
+        for (const QString &candidate : {names.at(i), lastOfItsLanguage ? language : QString()}) {
+            if (!candidate.isEmpty() && !languages.contains(candidate)) {
                 languages.append(candidate);
             }
         }

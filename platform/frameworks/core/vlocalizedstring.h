@@ -47,8 +47,8 @@ public:
     // "locale/<language>/LC_MESSAGES/" in the generic data folders.
     static void setCatalogue(const QByteArray &domain, QTranslator *translator);
 
-    // Returns the languages of the default locale, most wanted first, as locale names: each
-    // ("de_AT") followed by its language without the country ("de"), where what serves all
+    // Returns the languages of the default locale, most wanted first, as locale names: those
+    // of one language ("de_AT") followed by the language alone ("de"), where what serves all
     // its countries lives.
     static QStringList languages();
 
