@@ -42,6 +42,7 @@ HELPER_DOMAINS = {
     "libvpim": ["platform/pim"],
     "corvane": ["platform/corvane"],
     "libvio": ["platform/frameworks/io"],
+    "libvelmorainterface": ["platform/velmorainterface"],
 }
 QT_DOMAINS = {
     "libvwidgets": ["platform/frameworks/widgets"],
