@@ -10,7 +10,6 @@
 
 #include <limits>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -276,21 +275,20 @@ void VLocalizedString::installApplicationCatalogues(const QList<QByteArray> &dom
         delete translator.data();
     }
     installed.clear();
-
-    std::vector<std::unique_ptr<QTranslator>> found;
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        found.push_back(std::move(qt));
-    }
-    for (const QByteArray &domain : domains) {
-        if (std::unique_ptr<QTranslator> catalogue = loadCatalogue(domain)) {
-            found.push_back(std::move(catalogue));
-        }
-    }
-    for (std::unique_ptr<QTranslator> &translator : found) {
+    const auto install = [](std::unique_ptr<QTranslator> translator) {
         translator->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(translator.get());
         installed.append(translator.release());
+    };
+
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        install(std::move(qt));
+    }
+    for (const QByteArray &domain : domains) {
+        if (std::unique_ptr<QTranslator> catalogue = loadCatalogue(domain)) {
+            install(std::move(catalogue));
+        }
     }
 }
 
