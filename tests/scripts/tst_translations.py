@@ -179,7 +179,8 @@ class RepositoryCatalogues(unittest.TestCase):
                 _, contexts = translations.read_catalogue(path)
                 unfinished = [m.source for messages in contexts.values() for m in messages
                               if m.state == "unfinished" or (m.state != "vanished" and not all(m.translations))]
-                self.assertEqual(unfinished, [])
+                self.assertEqual(unfinished, [], f"untranslated messages in {path.relative_to(translations.ROOT)}: "
+                                                 "translate them there (scripts/dev translations adds new ones)")
 
 
 if __name__ == "__main__":
