@@ -31,6 +31,9 @@ VAboutData clientAboutData()
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    // The command-line parser's own texts (the usage line, its headings and errors) in the
+    // user's language too.
+    VLocalizedString::installApplicationCatalogues();
     const VAboutData aboutData = clientAboutData();
     VAboutData::setApplicationData(aboutData);
 

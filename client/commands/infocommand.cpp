@@ -13,6 +13,7 @@
 #include <vlocalizedstring.h>
 
 #include <QCommandLineParser>
+#include <QList>
 #include <QLocale>
 #include <QTextStream>
 
@@ -23,14 +24,30 @@ namespace {
 [[maybe_unused]] const bool registered =
     registerCommand(QStringLiteral("info"), vli18nc("info:shell", "Show full information for a collection or item"), &makeCommand<InfoCommand>);
 
-// Labels with their colon are padded to this width, so that the values line up.
-constexpr int labelWidth = 10;
-
-// Writes one line of a block: the label with a colon, padded (never cut), then the value.
-void printField(const QString &label, const QString &value)
+// The lines of one block, each a label with a colon and a value. The labels are padded (never
+// cut) to the widest of the block, so that the values line up in every language.
+class FieldBlock
 {
-    Console::out() << QString(label + QLatin1Char(':')).leftJustified(labelWidth) << QLatin1String("  ") << value << '\n';
-}
+public:
+    void add(const QString &label, const QString &value)
+    {
+        m_fields.append({label + QLatin1Char(':'), value});
+    }
+
+    void print() const
+    {
+        qsizetype width = 0;
+        for (const auto &field : m_fields) {
+            width = std::max(width, field.first.size());
+        }
+        for (const auto &[label, value] : m_fields) {
+            Console::out() << label.leftJustified(width) << QLatin1String("  ") << value << '\n';
+        }
+    }
+
+private:
+    QList<std::pair<QString, QString>> m_fields;
+};
 
 // Returns the words of the granted rights, in the order of their flags.
 QStringList rightWords(Corvane::Collection::Rights rights)
@@ -217,19 +234,21 @@ void InfoCommand::printCollection(const QString &parent, const QString &parentPa
     const QString path = parentPath.isEmpty() ? collection.name() : parentPath + delimiter + collection.name();
     const QLocale locale = QLocale::system();
 
-    printField(i18nc("@info:shell", "ID"), QString::number(collection.id()));
-    printField(i18nc("@info:shell", "URL"), collection.url().toDisplayString());
-    printField(i18nc("@info:shell", "Parent"), parent);
-    printField(i18nc("@info:shell", "Type"), i18nc("@info:shell entity type", "Collection"));
-    printField(i18nc("@info:shell", "Name"), collection.name());
-    printField(i18nc("@info:shell", "Owner"), collection.resource());
-    printField(i18nc("@info:shell", "MIME"), collection.contentMimeTypes().join(QLatin1Char(' ')));
-    printField(i18nc("@info:shell", "Remote ID"), collection.remoteId());
-    printField(i18nc("@info:shell", "Path"), QLatin1Char('"') + delimiter + path + QLatin1Char('"'));
-    printField(i18nc("@info:shell", "Rights"), rightWords(collection.rights()).join(QLatin1Char(' ')));
-    printField(i18nc("@info:shell", "Count"), locale.toString(m_statistics->count()));
-    printField(i18nc("@info:shell", "Unread"), locale.toString(m_statistics->unreadCount()));
-    printField(i18nc("@info:shell", "Size"), DisplayFormat::dataSize(m_statistics->size()));
+    FieldBlock block;
+    block.add(i18nc("@info:shell", "ID"), QString::number(collection.id()));
+    block.add(i18nc("@info:shell", "URL"), collection.url().toDisplayString());
+    block.add(i18nc("@info:shell", "Parent"), parent);
+    block.add(i18nc("@info:shell", "Type"), i18nc("@info:shell entity type", "Collection"));
+    block.add(i18nc("@info:shell", "Name"), collection.name());
+    block.add(i18nc("@info:shell", "Owner"), collection.resource());
+    block.add(i18nc("@info:shell", "MIME"), collection.contentMimeTypes().join(QLatin1Char(' ')));
+    block.add(i18nc("@info:shell", "Remote ID"), collection.remoteId());
+    block.add(i18nc("@info:shell", "Path"), QLatin1Char('"') + delimiter + path + QLatin1Char('"'));
+    block.add(i18nc("@info:shell", "Rights"), rightWords(collection.rights()).join(QLatin1Char(' ')));
+    block.add(i18nc("@info:shell", "Count"), locale.toString(m_statistics->count()));
+    block.add(i18nc("@info:shell", "Unread"), locale.toString(m_statistics->unreadCount()));
+    block.add(i18nc("@info:shell", "Size"), DisplayFormat::dataSize(m_statistics->size()));
+    block.print();
 }
 
 void InfoCommand::printItem(const QString &parent) const
@@ -247,16 +266,18 @@ void InfoCommand::printItem(const QString &parent) const
         tags.append(tag.url().toDisplayString());
     }
 
-    printField(i18nc("@info:shell", "ID"), QString::number(item.id()));
-    printField(i18nc("@info:shell", "URL"), item.url().toDisplayString());
-    printField(i18nc("@info:shell", "Parent"), parent);
-    printField(i18nc("@info:shell", "Type"), i18nc("@info:shell entity type", "Item"));
-    printField(i18nc("@info:shell", "MIME"), item.mimeType());
-    printField(i18nc("@info:shell", "Modified"), DisplayFormat::time(item.modificationTime()));
-    printField(i18nc("@info:shell", "Revision"), QString::number(item.revision()));
-    printField(i18nc("@info:shell", "Remote ID"), item.remoteId());
-    printField(i18nc("@info:shell", "Payload"), item.hasPayload() ? i18nc("@info:shell", "yes") : i18nc("@info:shell", "no"));
-    printField(i18nc("@info:shell", "Flags"), listOrNone(flags));
-    printField(i18nc("@info:shell", "Tags"), listOrNone(tags));
-    printField(i18nc("@info:shell", "Size"), DisplayFormat::dataSize(item.size()));
+    FieldBlock block;
+    block.add(i18nc("@info:shell", "ID"), QString::number(item.id()));
+    block.add(i18nc("@info:shell", "URL"), item.url().toDisplayString());
+    block.add(i18nc("@info:shell", "Parent"), parent);
+    block.add(i18nc("@info:shell", "Type"), i18nc("@info:shell entity type", "Item"));
+    block.add(i18nc("@info:shell", "MIME"), item.mimeType());
+    block.add(i18nc("@info:shell", "Modified"), DisplayFormat::time(item.modificationTime()));
+    block.add(i18nc("@info:shell", "Revision"), QString::number(item.revision()));
+    block.add(i18nc("@info:shell", "Remote ID"), item.remoteId());
+    block.add(i18nc("@info:shell", "Payload"), item.hasPayload() ? i18nc("@info:shell", "yes") : i18nc("@info:shell", "no"));
+    block.add(i18nc("@info:shell", "Flags"), listOrNone(flags));
+    block.add(i18nc("@info:shell", "Tags"), listOrNone(tags));
+    block.add(i18nc("@info:shell", "Size"), DisplayFormat::dataSize(item.size()));
+    block.print();
 }

@@ -15,6 +15,10 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The user's language is stored under the application's name; it takes over before any
+    // text is translated, the application's own names and credits included.
+    QCoreApplication::setApplicationName(u"velmora"_s);
+    VApplicationLanguage::applyStoredLanguage({QByteArrayLiteral("velmora_examples")});
     VAboutData aboutData(u"velmora"_s,
                          QCoreApplication::translate("main", "Velmora"),
                          u"6.0.0"_s,
@@ -24,9 +28,6 @@ int main(int argc, char **argv)
     aboutData.setBugAddress(u"https://apps.zuq.org/velmora/bugs/"_s);
     aboutData.addAuthor(u"The Velmora developers"_s, QCoreApplication::translate("main", "Design and development"), u"velmora@zuq.org"_s);
     VAboutData::setApplicationData(aboutData);
-    // The user's language is stored under the application's name, so it can only be read now;
-    // it takes over before the window translates any text.
-    VApplicationLanguage::applyStoredLanguage();
     QApplication::setApplicationDisplayName(aboutData.displayName());
     // The desktop file and the AppStream metadata are named after the shell's identifier.
     QGuiApplication::setDesktopFileName(u"org.zuq.velmora"_s);

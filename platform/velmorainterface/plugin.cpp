@@ -1,5 +1,6 @@
 #include "plugin.h"
 
+#include <vlocalizedstring.h>
 #include <vpart.h>
 #include <vpluginmetadata.h>
 
@@ -84,7 +85,7 @@ VParts::Part *Plugin::part()
     const VPluginFactory::Result<VParts::Part> created = createPart();
     if (!created) {
         core()->m_lastErrorMessage = created.errorText.isEmpty()
-            ? tr("The plugin %1 did not create a part.").arg(m_identifier)
+            ? i18nc("@info", "The plugin %1 did not create a part.", m_identifier)
             : created.errorText;
         return nullptr;
     }
@@ -180,7 +181,7 @@ void Plugin::shortcutsUpdated()
 VPluginFactory::Result<VParts::Part> Plugin::createPart()
 {
     if (m_partLibraryName.isEmpty()) {
-        return {nullptr, tr("The plugin %1 names no part library.").arg(m_identifier)};
+        return {nullptr, i18nc("@info", "The plugin %1 names no part library.", m_identifier)};
     }
     const QString libraryName = QString::fromUtf8(m_partLibraryName);
     const QList<VPluginMetaData> found =
@@ -188,8 +189,8 @@ VPluginFactory::Result<VParts::Part> Plugin::createPart()
             return entry.pluginId() == libraryName;
         });
     if (found.isEmpty()) {
-        return {nullptr, tr("The part library %1 was not found in the plugin folders (%2).")
-                             .arg(libraryName, partNamespace)};
+        return {nullptr,
+                i18nc("@info", "The part library %1 was not found in the plugin folders (%2).", libraryName, partNamespace)};
     }
     return VPluginFactory::instantiatePlugin<VParts::Part>(found.first(), this);
 }

@@ -1,7 +1,10 @@
 #include "vlocalizedstring.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -24,9 +27,8 @@ QHash<QByteArray, Catalogue> &catalogues()
 std::unique_ptr<QTranslator> loadCatalogue(const QByteArray &domain)
 {
     const QString fileName = QString::fromUtf8(domain) + QLatin1String(".qm");
-    for (const QString &language : QLocale().uiLanguages()) {
-        const QString relative = QLatin1String("locale/") + QString(language).replace(QLatin1Char('-'), QLatin1Char('_'))
-            + QLatin1String("/LC_MESSAGES/") + fileName;
+    for (const QString &language : VLocalizedString::languages()) {
+        const QString relative = QLatin1String("locale/") + language + QLatin1String("/LC_MESSAGES/") + fileName;
         const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
         if (path.isEmpty()) {
             continue;
@@ -242,6 +244,52 @@ QString VLocalizedString::toString(VisualFormat format) const
         pattern = QString::fromUtf8(singular ? m_text : m_plural);
     }
     return substitute(VLocalizedStringInternal::renderMarkup(pattern), m_arguments);
+}
+
+QStringList VLocalizedString::languages()
+{
+    QStringList names = QLocale().uiLanguages();
+    for (QString &name : names) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    }
+    // The language alone comes after the last of the names of that language that stand
+    // together ("de_Latn_AT", "de_AT", then "de"), before the next language wanted.
+    QStringList languages;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString language = names.at(i).section(QLatin1Char('_'), 0, 0);
+        const bool lastOfItsLanguage = i + 1 == names.size() || names.at(i + 1).section(QLatin1Char('_'), 0, 0) != language;
+        for (const QString &candidate : {names.at(i), lastOfItsLanguage ? language : QString()}) {
+            if (!candidate.isEmpty() && !languages.contains(candidate)) {
+                languages.append(candidate);
+            }
+        }
+    }
+    return languages;
+}
+
+void VLocalizedString::installApplicationCatalogues(const QList<QByteArray> &domains)
+{
+    // Owned by the application, which removes them when it goes.
+    static QList<QPointer<QTranslator>> installed;
+    for (const QPointer<QTranslator> &translator : std::as_const(installed)) {
+        delete translator.data();
+    }
+    installed.clear();
+    const auto install = [](std::unique_ptr<QTranslator> translator) {
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator.get());
+        installed.append(translator.release());
+    };
+
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        install(std::move(qt));
+    }
+    for (const QByteArray &domain : domains) {
+        if (std::unique_ptr<QTranslator> catalogue = loadCatalogue(domain)) {
+            install(std::move(catalogue));
+        }
+    }
 }
 
 void VLocalizedString::setCatalogue(const QByteArray &domain, QTranslator *translator)

@@ -47,6 +47,19 @@ public:
     // "locale/<language>/LC_MESSAGES/" in the generic data folders.
     static void setCatalogue(const QByteArray &domain, QTranslator *translator);
 
+    // Returns the languages of the default locale, most wanted first, as locale names: those
+    // of one language ("de_AT") followed by the language alone ("de"), where what serves all
+    // its countries lives.
+    static QStringList languages();
+
+    // Installs into the application the catalogues of the texts that go through Qt's own
+    // translation (tr(), QCoreApplication::translate()) for the default locale's languages:
+    // Qt's own catalogue, which translates Qt's dialogs, buttons and command-line help, and
+    // the catalogue of each of `domains`, found as setCatalogue() describes. Replaces those
+    // that an earlier call installed. Call it once the application object exists and the
+    // default locale is set.
+    static void installApplicationCatalogues(const QList<QByteArray> &domains = {});
+
 private:
     VLocalizedString withNumber(qlonglong number, const QString &argument) const;
 

@@ -2,6 +2,7 @@
 
 #include <vconfig.h>
 #include <vconfiggroup.h>
+#include <vlocalizedstring.h>
 #include <vsharedconfig.h>
 
 #include <QDir>
@@ -61,12 +62,13 @@ void setStoredLanguage(const QString &language)
     group.config()->sync();
 }
 
-void applyStoredLanguage()
+void applyStoredLanguage(const QList<QByteArray> &domains)
 {
     const QString language = storedLanguage();
     if (!language.isEmpty()) {
         QLocale::setDefault(QLocale(language));
     }
+    VLocalizedString::installApplicationCatalogues(QList<QByteArray>{QByteArrayLiteral("libvwidgets")} + domains);
 }
 
 } // namespace VApplicationLanguage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +27,10 @@ QString storedLanguage();
 void setStoredLanguage(const QString &language);
 
 // Makes the chosen language the default locale, so that catalogues are looked up for it and
-// dates and numbers follow it; with none chosen nothing changes. Call it once the application
-// object and name exist, before the first translated text.
-void applyStoredLanguage();
+// dates and numbers follow it (with none chosen, the system's language stays), then installs
+// the catalogues of the texts translated through Qt's tr(): Qt's own, this framework's (domain
+// "libvwidgets") and those of the application's `domains`. Call it once the application object
+// and name exist, before the first translated text.
+void applyStoredLanguage(const QList<QByteArray> &domains = {});
 
 } // namespace VApplicationLanguage

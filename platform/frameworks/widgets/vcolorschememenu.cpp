@@ -26,21 +26,17 @@ QIcon preview(const QPalette &palette)
     return QIcon(pixmap);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("VColorSchemeMenu", text);
-}
-
 } // namespace
 
 namespace VColorSchemeMenu {
 
 VActionMenu *createMenu(VColorSchemeManager *manager, QObject *parent)
 {
-    auto *menu = new VActionMenu(QIcon::fromTheme(QStringLiteral("preferences-desktop-color")), translated("&Color Scheme"), parent);
-    menu->setStatusTip(translated("Choose the colours of the application"));
-    menu->setWhatsThis(translated("Lists the colour schemes installed; the one you choose gives the whole application its colours at once "
-                          "and stays chosen when the application starts again."));
+    auto *menu = new VActionMenu(QIcon::fromTheme(QStringLiteral("preferences-desktop-color")), QCoreApplication::translate("VColorSchemeMenu", "&Color Scheme"), parent);
+    menu->setStatusTip(QCoreApplication::translate("VColorSchemeMenu", "Choose the colours of the application"));
+    menu->setWhatsThis(QCoreApplication::translate("VColorSchemeMenu",
+                                                   "Lists the colour schemes installed; the one you choose gives the whole application its "
+                                                   "colours at once and stays chosen when the application starts again."));
     menu->setPopupMode(QToolButton::InstantPopup);
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
@@ -55,7 +51,7 @@ VActionMenu *createMenu(VColorSchemeManager *manager, QObject *parent)
         });
         menu->addAction(entry);
     };
-    addEntry(QString(), translated("Default"), QIcon::fromTheme(QStringLiteral("edit-undo")));
+    addEntry(QString(), QCoreApplication::translate("VColorSchemeMenu", "Default"), QIcon::fromTheme(QStringLiteral("edit-undo")));
     const QList<VColorScheme> schemes = manager->schemes();
     if (!schemes.isEmpty()) {
         menu->addSeparator();

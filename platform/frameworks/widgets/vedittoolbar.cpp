@@ -4,6 +4,7 @@
 #include "vactiontext_p.h"
 #include "vxmlguiclient.h"
 #include "vxmlguifactory.h"
+#include "vxmlguimerge_p.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -62,7 +63,7 @@ QString toolBarTitle(const QDomElement &toolBar)
 {
     for (const QDomElement &child : childElements(toolBar)) {
         if (isTag(child, QLatin1StringView("text"))) {
-            return child.text();
+            return VXmlGuiInternal::translatedText(child);
         }
     }
     return toolBar.attribute(QStringLiteral("name"));

@@ -122,8 +122,8 @@ public:
 private:
     void update(bool fullScreen)
     {
-        m_action->setText(fullScreen ? QCoreApplication::translate(translationContext, "Exit F&ull Screen Mode")
-                                     : QCoreApplication::translate(translationContext, "F&ull Screen Mode"));
+        m_action->setText(fullScreen ? QCoreApplication::translate(translationContext, QT_TRANSLATE_NOOP("VStandardAction", "Exit F&ull Screen Mode"))
+                                     : QCoreApplication::translate(translationContext, QT_TRANSLATE_NOOP("VStandardAction", "F&ull Screen Mode")));
         m_action->setIcon(QIcon::fromTheme(fullScreen ? QStringLiteral("view-restore") : QStringLiteral("view-fullscreen")));
     }
 

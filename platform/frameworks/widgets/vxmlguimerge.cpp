@@ -2,6 +2,8 @@
 
 #include "vxmlguiclient.h"
 
+#include <vlocalizedstring.h>
+
 namespace VXmlGuiInternal {
 
 namespace {
@@ -31,7 +33,7 @@ QString containerText(const QDomElement &element)
 {
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (isTag(child, QLatin1StringView("text")) || isTag(child, QLatin1StringView("title"))) {
-            return child.text();
+            return translatedText(child);
         }
     }
     return {};
@@ -163,6 +165,17 @@ void mergeElement(Container &target, const QDomElement &element, const VXmlGuiCl
 }
 
 } // namespace
+
+QString translatedText(const QDomElement &text)
+{
+    const QByteArray domain = text.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
+    if (domain.isEmpty() || text.text().isEmpty()) {
+        return text.text();
+    }
+    return VLocalizedString(domain.constData(), text.attribute(QStringLiteral("context")).toUtf8().constData(), text.text().toUtf8().constData(),
+                            nullptr)
+        .toString();
+}
 
 Container merge(const QList<const VXmlGuiClient *> &clients)
 {

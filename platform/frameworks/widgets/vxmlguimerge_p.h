@@ -53,6 +53,11 @@ struct Container {
     std::vector<Entry> entries;
 };
 
+// Returns the text of a <text> or <title> element. A description whose root names a
+// translationDomain has its texts translated in that domain, each with the context its
+// "context" attribute gives.
+QString translatedText(const QDomElement &text);
+
 // Returns the containers described by the documents of those of `clients` whose GUI is shown,
 // merged in the given order.
 Container merge(const QList<const VXmlGuiClient *> &clients);

@@ -1,6 +1,8 @@
 #include "vlocalizedstring.h"
 
 #include <QHash>
+#include <QLocale>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void substitutesAfterRendering();
     void usesInstalledCatalogue_data();
     void usesInstalledCatalogue();
+    void languagesServeTheirCountries_data();
+    void languagesServeTheirCountries();
 
 private:
     void compareRendered(const VLocalizedString &message, const QString &expected);
@@ -391,6 +395,31 @@ void TestVLocalizedString::usesInstalledCatalogue()
     VLocalizedString::setCatalogue(testDomain, nullptr);
     VLocalizedString::setCatalogue(otherDomain, nullptr);
     compareRendered(message, untranslated);
+}
+
+void TestVLocalizedString::languagesServeTheirCountries_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("a language") << u"de"_s << u"de"_s;
+    QTest::newRow("a country's") << u"de_AT"_s << u"de"_s;
+    QTest::newRow("another language's of a country") << u"pt_BR"_s << u"pt"_s;
+}
+
+void TestVLocalizedString::languagesServeTheirCountries()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QStringList languages = VLocalizedString::languages();
+    QLocale::setDefault(before);
+
+    // The locale's own name before the language alone, which comes last, each name once.
+    QVERIFY2(languages.contains(locale), qPrintable(languages.join(u' ')));
+    QCOMPARE(languages.constLast(), language);
+    QCOMPARE(QSet<QString>(languages.cbegin(), languages.cend()).size(), languages.size());
 }
 
 QTEST_GUILESS_MAIN(TestVLocalizedString)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void findsTheInstalledLanguages();
     void storedLanguageAppliesAtStart_data();
     void storedLanguageAppliesAtStart();
+    void qtsOwnTextsFollowTheAppliedLanguage();
     void dialogOffersTheLanguages();
     void dialogStoresTheChoice_data();
     void dialogStoresTheChoice();
@@ -123,6 +124,18 @@ void TestVSwitchLanguageDialog::storedLanguageAppliesAtStart()
     VApplicationLanguage::applyStoredLanguage();
     QCOMPARE(QLocale().name(), localeName);
     QCOMPARE(VApplicationLanguage::storedLanguage(), stored);
+}
+
+void TestVSwitchLanguageDialog::qtsOwnTextsFollowTheAppliedLanguage()
+{
+    // Qt's catalogue of the language applied, and of no language applied before.
+    VApplicationLanguage::setStoredLanguage(u"pt_BR"_s);
+    VApplicationLanguage::applyStoredLanguage();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancelar"_s);
+
+    VApplicationLanguage::setStoredLanguage(u"en_US"_s);
+    VApplicationLanguage::applyStoredLanguage();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
 }
 
 void TestVSwitchLanguageDialog::dialogOffersTheLanguages()

@@ -5,6 +5,7 @@
 #include "xmlguitestsupport.h"
 
 #include <vactioncollection.h>
+#include <vlocalizedstring.h>
 #include <vtoolbar.h>
 #include <vxmlguifactory.h>
 
@@ -15,8 +16,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -47,6 +50,30 @@ struct Fixture {
     std::unique_ptr<TestClient> client;
 };
 
+// The catalogue of the domain "xmlguitest", which holds the texts of a description as they are
+// looked up: the domain as Qt's context, a text's context attribute as the disambiguation.
+class DescriptionCatalogue : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int) const override
+    {
+        if (qstrcmp(context, "xmlguitest") != 0) {
+            return {};
+        }
+        static const QHash<QByteArray, QString> translations{
+            {"|&File", u"&Datei"_s},
+            {"@title:menu|&Edit", u"&Bearbeiten"_s},
+            {"|Main Toolbar", u"Haupt-Werkzeugleiste"_s},
+        };
+        return translations.value(QByteArray(disambiguation) + '|' + sourceText);
+    }
+
+    bool isEmpty() const override
+    {
+        return false;
+    }
+};
+
 } // namespace
 
 class TestVXmlGuiFactory : public QObject
@@ -58,6 +85,8 @@ private Q_SLOTS:
     void buildsMenus();
     void buildsToolBars_data();
     void buildsToolBars();
+    void translatesTheTextsOfItsDomain_data();
+    void translatesTheTextsOfItsDomain();
     void mergesAndUnmerges_data();
     void mergesAndUnmerges();
     void removingMiddleClientKeepsOthers();
@@ -141,6 +170,47 @@ void TestVXmlGuiFactory::buildsToolBars()
     QCOMPARE(toolBar->isHidden(), hidden);
     QCOMPARE(describe(toolBar), u"a | b"_s);
     QCOMPARE(toolBars.at(1)->windowTitle(), u"second"_s);
+}
+
+void TestVXmlGuiFactory::translatesTheTextsOfItsDomain_data()
+{
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<QString>("editContext");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("toolBar");
+
+    QTest::newRow("the description's domain") << u"translationDomain='xmlguitest'"_s << u"@title:menu"_s
+                                              << QStringList{u"&Datei"_s, u"&Bearbeiten"_s} << u"Haupt-Werkzeugleiste"_s;
+    QTest::newRow("a context the catalogue lacks")
+        << u"translationDomain='xmlguitest'"_s << u"@title:window"_s << QStringList{u"&Datei"_s, u"&Edit"_s} << u"Haupt-Werkzeugleiste"_s;
+    QTest::newRow("no domain") << QString() << u"@title:menu"_s << QStringList{u"&File"_s, u"&Edit"_s} << u"Main Toolbar"_s;
+    QTest::newRow("another domain") << u"translationDomain='other'"_s << u"@title:menu"_s << QStringList{u"&File"_s, u"&Edit"_s}
+                                    << u"Main Toolbar"_s;
+}
+
+void TestVXmlGuiFactory::translatesTheTextsOfItsDomain()
+{
+    QFETCH(QString, domain);
+    QFETCH(QString, editContext);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, toolBar);
+    DescriptionCatalogue catalogue;
+    VLocalizedString::setCatalogue("xmlguitest", &catalogue);
+    const auto forget = qScopeGuard([] {
+        VLocalizedString::setCatalogue("xmlguitest", nullptr);
+    });
+
+    const Fixture fixture(u"<!DOCTYPE gui SYSTEM \"vpartgui.dtd\"><gui name='test' version='1' %1><MenuBar>"
+                          "<Menu name='file'><text>&amp;File</text><Action name='a'/></Menu>"
+                          "<Menu name='edit'><text context='%2'>&amp;Edit</text><Action name='b'/></Menu></MenuBar>"
+                          "<ToolBar name='mainToolBar'><text>Main Toolbar</text><Action name='c'/></ToolBar></gui>"_s.arg(domain, editContext));
+
+    QStringList titles;
+    for (const QAction *action : fixture.window->menuBar()->actions()) {
+        titles.append(action->text());
+    }
+    QCOMPARE(titles, menus);
+    QCOMPARE(fixture.factory->toolBars().constFirst()->windowTitle(), toolBar);
 }
 
 void TestVXmlGuiFactory::mergesAndUnmerges_data()

@@ -1,5 +1,7 @@
 #include "vpluginmetadata.h"
 
+#include <vlocalizedstring.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -74,12 +76,12 @@ QString VPluginMetaData::pluginId() const
 
 QString VPluginMetaData::name() const
 {
-    return value(QStringLiteral("Name"));
+    return localizedValue(QStringLiteral("Name"));
 }
 
 QString VPluginMetaData::description() const
 {
-    return value(QStringLiteral("Description"));
+    return localizedValue(QStringLiteral("Description"));
 }
 
 QString VPluginMetaData::iconName() const
@@ -101,6 +103,17 @@ QString VPluginMetaData::value(const QString &key, const QString &defaultValue) 
 {
     const QJsonValue stored = m_metaData.value(key);
     return stored.isString() ? stored.toString() : defaultValue;
+}
+
+QString VPluginMetaData::localizedValue(const QString &key) const
+{
+    for (const QString &language : VLocalizedString::languages()) {
+        const QString translated = value(key + u'[' + language + u']');
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return value(key);
 }
 
 QJsonObject VPluginMetaData::rawData() const

@@ -13,9 +13,9 @@
 // the metadata never loads the plugin's library: a broken plugin can still be listed, and
 // listing many plugins costs no library loads. VPluginFactory creates a plugin's objects.
 //
-// The keys of the metadata object that this class interprets are "Id", "Name", "Description",
-// "Icon" and "EnabledByDefault"; every other key is the caller's, read with value() or
-// rawData().
+// The keys of the metadata object that this class interprets are "Id", "Name", "Description"
+// (each of these two also as "Name[de]" and so on, in a language of its own), "Icon" and
+// "EnabledByDefault"; every other key is the caller's, read with value() or rawData().
 class VPluginMetaData
 {
 public:
@@ -36,9 +36,11 @@ public:
 
     // The "Id" string, or the file's base name when the metadata gives none.
     QString pluginId() const;
-    // The "Name" string; empty when absent.
+    // The "Name" string, in the user's language when the metadata has one ("Name[de]"); empty
+    // when absent.
     QString name() const;
-    // The "Description" string, a sentence saying what the plugin does; empty when absent.
+    // The "Description" string, a sentence saying what the plugin does, in the user's language
+    // as the name is; empty when absent.
     QString description() const;
     // The "Icon" string, an icon-theme name; empty when absent.
     QString iconName() const;
@@ -56,6 +58,10 @@ public:
 
 private:
     VPluginMetaData(const QString &fileName, const QJsonObject &metaData);
+
+    // Returns value(key + "[language]") for the first of the default locale's languages that
+    // has one, or value(key).
+    QString localizedValue(const QString &key) const;
 
     QString m_fileName;
     QJsonObject m_metaData;
