@@ -154,7 +154,7 @@ void ListCommand::fetchSubcollections()
     // A listing shows everything the collection holds, hidden collections too, and of each
     // no more than its ID and name.
     fetchJob->fetchScope().setListFilter(Corvane::CollectionFetchScope::NoFilter);
-    fetchJob->fetchScope().setFetchContent(false);
+    fetchJob->fetchScope().setListDetail(Corvane::CollectionFetchScope::Names);
     connect(fetchJob, &VJob::result, this, &ListCommand::onCollectionsFetched);
 }
 

@@ -22,14 +22,14 @@ void CollectionFetchScope::setContentMimeTypes(const QStringList &mimeTypes)
     m_contentMimeTypes = mimeTypes;
 }
 
-bool CollectionFetchScope::fetchContent() const
+CollectionFetchScope::ListDetail CollectionFetchScope::listDetail() const
 {
-    return m_content;
+    return m_listDetail;
 }
 
-void CollectionFetchScope::setFetchContent(bool fetch)
+void CollectionFetchScope::setListDetail(ListDetail detail)
 {
-    m_content = fetch;
+    m_listDetail = detail;
 }
 
 }

@@ -23,17 +23,24 @@ public:
     QStringList contentMimeTypes() const;
     void setContentMimeTypes(const QStringList &mimeTypes);
 
-    // Whether the collections of listings (first level, recursive) come with their content
-    // types and attributes (on unless set otherwise): without them a listing of many
-    // collections reads a fraction of the rows. A collection fetched by its own ID always
-    // comes with them.
-    bool fetchContent() const;
-    void setFetchContent(bool fetch);
+    // How much of each collection listings (first level, recursive) return. Complete (the
+    // default): all of it; Row: without its content types and attributes, which a listing of
+    // many collections would read more rows for than for the collections themselves; Names:
+    // the ID, the parent and the name alone. A collection fetched by its own ID always comes
+    // complete.
+    enum ListDetail {
+        Complete,
+        Row,
+        Names,
+    };
+
+    ListDetail listDetail() const;
+    void setListDetail(ListDetail detail);
 
 private:
     ListFilter m_listFilter = Display;
     QStringList m_contentMimeTypes;
-    bool m_content = true;
+    ListDetail m_listDetail = Complete;
 };
 
 }

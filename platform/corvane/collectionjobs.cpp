@@ -43,7 +43,7 @@ void CollectionFetchJob::doStart()
     Internal::ListOptions options;
     options.includeHidden = m_scope.listFilter() == CollectionFetchScope::NoFilter;
     options.mimeTypes = m_scope.contentMimeTypes();
-    options.complete = m_scope.fetchContent();
+    options.detail = m_scope.listDetail();
     CollectionList found;
     const Internal::Status status = runInTransaction(Session::Read, [this, &options, &found](Session &session) {
         CollectionStore store(session);

@@ -19,7 +19,7 @@ namespace Corvane::Internal {
 
 namespace {
 
-const QString selectCollections = QStringLiteral("SELECT c.id, c.parent_id, c.name, c.remote_id, c.resource, c.rights FROM collections c");
+
 
 const QByteArray hiddenType = EntityHiddenAttribute().type();
 
@@ -91,9 +91,9 @@ std::optional<Collection> CollectionStore::fetch(Collection::Id id)
 
 std::optional<Collection> CollectionStore::find(Collection::Id id)
 {
-    SqlQuery query(m_session, selectCollections + QStringLiteral(" WHERE c.id = ?"));
+    SqlQuery query(m_session, QStringLiteral("SELECT %1 FROM collections c WHERE c.id = ?").arg(columnsOf(CollectionFetchScope::Complete)));
     query.bind(id);
-    const CollectionList found = read(query, true);
+    const CollectionList found = read(query, CollectionFetchScope::Complete);
     if (found.isEmpty()) {
         return std::nullopt;
     }
@@ -105,11 +105,12 @@ CollectionList CollectionStore::children(Collection::Id parent, const ListOption
     QVariantList binds{parent};
     const QString visible = visibleCondition(options, &binds);
     const QString content = contentCondition(options, &binds);
-    SqlQuery query(m_session, selectCollections + QStringLiteral(" WHERE c.parent_id = ? AND %1 AND %2 ORDER BY c.id").arg(visible, content));
+    SqlQuery query(m_session,
+                   QStringLiteral("SELECT %1 FROM collections c WHERE c.parent_id = ? AND %2 AND %3 ORDER BY c.id").arg(columnsOf(options.detail), visible, content));
     for (const QVariant &value : std::as_const(binds)) {
         query.bind(value);
     }
-    return read(query, options.complete);
+    return read(query, options.detail);
 }
 
 CollectionList CollectionStore::descendants(Collection::Id ancestor, const ListOptions &options)
@@ -126,16 +127,21 @@ CollectionList CollectionStore::descendants(Collection::Id ancestor, const ListO
                                   " SELECT c.id, 1 FROM collections c WHERE c.parent_id = ? AND %1"
                                   " UNION ALL"
                                   " SELECT c.id, tree.depth + 1 FROM collections c JOIN tree ON c.parent_id = tree.id WHERE %2)"
-                                  " SELECT c.id, c.parent_id, c.name, c.remote_id, c.resource, c.rights"
-                                  " FROM tree JOIN collections c ON c.id = tree.id WHERE %3 ORDER BY tree.depth, c.id")
-                       .arg(visibleStart, visibleStep, content));
+                                  " SELECT %4 FROM tree JOIN collections c ON c.id = tree.id WHERE %3 ORDER BY tree.depth, c.id")
+                       .arg(visibleStart, visibleStep, content, columnsOf(options.detail)));
     for (const QVariant &value : std::as_const(binds)) {
         query.bind(value);
     }
-    return read(query, options.complete);
+    return read(query, options.detail);
 }
 
-CollectionList CollectionStore::read(SqlQuery &query, bool completeRows)
+QString CollectionStore::columnsOf(CollectionFetchScope::ListDetail detail)
+{
+    return detail == CollectionFetchScope::Names ? QStringLiteral("c.id, c.parent_id, c.name")
+                                                 : QStringLiteral("c.id, c.parent_id, c.name, c.remote_id, c.resource, c.rights");
+}
+
+CollectionList CollectionStore::read(SqlQuery &query, CollectionFetchScope::ListDetail detail)
 {
     CollectionList collections;
     if (!query.exec()) {
@@ -147,12 +153,14 @@ CollectionList CollectionStore::read(SqlQuery &query, bool completeRows)
             collection.setParentCollection(Collection(query.value(1).toLongLong()));
         }
         collection.setName(query.value(2).toString());
-        collection.setRemoteId(query.value(3).toString());
-        collection.setResource(query.value(4).toString());
-        collection.setRights(Collection::Rights(query.value(5).toInt()));
+        if (detail != CollectionFetchScope::Names) {
+            collection.setRemoteId(query.value(3).toString());
+            collection.setResource(query.value(4).toString());
+            collection.setRights(Collection::Rights(query.value(5).toInt()));
+        }
         collections.append(collection);
     }
-    if (completeRows) {
+    if (detail == CollectionFetchScope::Complete) {
         complete(collections);
     }
     for (Collection &collection : collections) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../collection.h"
+#include "../collectionfetchscope.h"
 #include "../collectionstatistics.h"
 
 #include <QSet>
@@ -18,8 +19,8 @@ struct ListOptions {
     bool includeHidden = false;
     // Only collections that accept one of these content types; empty: all.
     QStringList mimeTypes;
-    // The content types and attributes of each collection; without them, only the row.
-    bool complete = true;
+    // How much of each collection.
+    CollectionFetchScope::ListDetail detail = CollectionFetchScope::Complete;
 };
 
 // The collection tree: collections with their content types and attributes.
@@ -68,9 +69,9 @@ public:
     bool checkNotVisited(Collection::Id id, QSet<Collection::Id> *visited);
 
 private:
-    // Runs `query` (selecting the collection columns) and returns its rows; with `complete`
-    // set, with content types and attributes.
-    CollectionList read(SqlQuery &query, bool complete);
+    // Runs `query`, which selects columnsOf(detail), and returns its rows in that detail.
+    CollectionList read(SqlQuery &query, CollectionFetchScope::ListDetail detail);
+    static QString columnsOf(CollectionFetchScope::ListDetail detail);
     // Reads the content types and attributes of `collections`.
     void complete(CollectionList &collections);
     std::optional<Collection> find(Collection::Id id);

@@ -247,9 +247,9 @@ private Q_SLOTS:
         QCOMPARE(namesOf(job->collections()), (QStringList{u"Mail"_s, u"Anything"_s}));
     }
 
-    // Listings may leave out the content types and attributes of their collections; a
-    // collection fetched by its ID always has them.
-    void listingsWithoutContent_data()
+    // Listings may leave out the content types and attributes of their collections, or all
+    // but the ID, parent and name; a collection fetched by its ID always has everything.
+    void listingsInLessDetail_data()
     {
         QTest::addColumn<int>("type");
         QTest::newRow("first level") << int(CollectionFetchJob::FirstLevel);
@@ -257,27 +257,37 @@ private Q_SLOTS:
         QTest::newRow("by ID") << int(CollectionFetchJob::Base);
     }
 
-    void listingsWithoutContent()
+    void listingsInLessDetail()
     {
         QFETCH(int, type);
         Collection marked;
         marked.setName(u"Marked"_s);
         marked.setParentCollection(Collection::root());
         marked.addAttribute(new RawAttribute("COLOR", "red"));
+        marked.setRights(Collection::CanCreateItem | Collection::CanChangeItem);
         auto *created = new CollectionCreateJob(marked);
         QVERIFY(runJob(created));
+        const Collection stored = fetchCollections(created->collection(), CollectionFetchJob::Base).value(0);
+        QVERIFY(!stored.remoteId().isEmpty());
+        QVERIFY(!stored.resource().isEmpty());
+        QVERIFY(stored.rights() != Collection().rights());
 
-        for (const bool content : {true, false}) {
-            const bool complete = content || type == int(CollectionFetchJob::Base);
-            auto *job = new CollectionFetchJob(type == int(CollectionFetchJob::Base) ? created->collection() : Collection::root(), CollectionFetchJob::Type(type));
-            job->fetchScope().setFetchContent(content);
+        for (const auto detail : {CollectionFetchScope::Complete, CollectionFetchScope::Row, CollectionFetchScope::Names}) {
+            const bool byId = type == int(CollectionFetchJob::Base);
+            const bool complete = detail == CollectionFetchScope::Complete || byId;
+            const bool row = detail != CollectionFetchScope::Names || byId;
+            auto *job = new CollectionFetchJob(byId ? created->collection() : Collection::root(), CollectionFetchJob::Type(type));
+            job->fetchScope().setListDetail(detail);
             QVERIFY(runJob(job));
             QCOMPARE(namesOf(job->collections()), QStringList{u"Marked"_s});
             const Collection fetched = job->collections().constFirst();
-            QCOMPARE(fetched.id(), created->collection().id());
+            QCOMPARE(fetched.id(), stored.id());
             QCOMPARE(fetched.parentCollection().id(), Collection::root().id());
-            QCOMPARE(fetched.contentMimeTypes(), complete ? created->collection().contentMimeTypes() : QStringList());
+            QCOMPARE(fetched.contentMimeTypes(), complete ? stored.contentMimeTypes() : QStringList());
             QCOMPARE(fetched.hasAttribute("COLOR"), complete);
+            QCOMPARE(fetched.remoteId(), row ? stored.remoteId() : QString());
+            QCOMPARE(fetched.resource(), row ? stored.resource() : QString());
+            QCOMPARE(fetched.rights(), row ? stored.rights() : Collection().rights());
         }
     }
 
