@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 // The files a run of `add` is still to add, handed out in path order, each once.
 //
 // A run lists every directory before it adds the first file, so that a tree of a million
-// files has all their paths here at once: they are kept one after another in one text, at a
-// few bytes beside each path's characters, rather than as a string and a tree node each.
+// files has all their paths here at once: each directory is kept once, and the file names
+// one after another in one text, at a few bytes beside each name's characters, rather than
+// as a string and a tree node for each path.
 class PendingFiles
 {
 public:
@@ -22,15 +24,24 @@ public:
     void truncate(qsizetype addedCount);
 
 private:
+    // A path: its directory with its slash (an index into m_directories) and its name in
+    // m_names.
     struct Entry {
-        qsizetype offset;
-        qsizetype length;
+        qsizetype nameOffset;
+        qsizetype nameLength;
+        qsizetype directory;
     };
 
-    QStringView pathOf(const Entry &entry) const;
+    QStringView nameOf(const Entry &entry) const;
+    QString pathOf(const Entry &entry) const;
+    // Whether the path of `first` comes before that of `second` as QString's operator<
+    // orders them, without making either.
+    bool isBefore(const Entry &first, const Entry &second) const;
+    bool isSamePath(const Entry &first, const Entry &second) const;
     void sortRemaining();
 
-    QString m_paths;
+    QStringList m_directories;
+    QString m_names;
     std::vector<Entry> m_entries;
     // Entries before it are taken; those from it on are sorted unless m_sorted is false.
     std::size_t m_next = 0;

@@ -43,9 +43,10 @@ void TestPendingFiles::handsOutAsASetOfStrings()
     // Names that differ in case, in length only, in characters beyond ASCII and beyond the
     // basic plane (which UTF-16 orders after U+E000..U+FFFF), and that repeat.
     QStringList paths{u"/a/b"_s, u"/a/B"_s, u"/a/b"_s, u"/a/b/c"_s, u"/a/bc"_s, u"/a/b c"_s, u"/a/\u00e9"_s, u"/a/\uffff"_s,
-                      u"/a/\U0001F600"_s, u"/a/\ue000"_s, u"/a/"_s, u"/a/b"_s};
+                      u"/a/\U0001F600"_s, u"/a/\ue000"_s, u"/a/"_s, u"/a/b"_s, u"/a"_s, u"/"_s, u"/a/b/c"_s, u"/a/b-c"_s, u"/a/b.c/d"_s};
     QRandomGenerator random(24);
     const QString alphabet = u"ab/.\u00e9\U0001F600"_s;
+    // Paths of few directories, one after another and mixed, as listings and arguments add them.
     for (int i = 0; i < 2000; ++i) {
         QString path = u"/"_s;
         const int length = random.bounded(1, 8);
@@ -53,6 +54,13 @@ void TestPendingFiles::handsOutAsASetOfStrings()
             path += alphabet.at(random.bounded(alphabet.size()));
         }
         paths.append(path);
+    }
+    // And as a listing adds them: many names of one directory in a row, some of them
+    // directories' names too.
+    for (const QString &directory : {u"/a/b"_s, u"/a"_s, u"/a/b/c"_s, u"/a/b"_s}) {
+        for (int i = 0; i < 300; ++i) {
+            paths.append(directory + u'/' + QString::number(random.bounded(400), 36) + (i % 7 == 0 ? u"\u00e9"_s : QString()));
+        }
     }
     PendingFiles files;
     QVERIFY(files.isEmpty());
