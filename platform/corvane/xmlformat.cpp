@@ -86,9 +86,27 @@ constexpr std::array<qint8, 256> base64Values = [] {
 // characters, every part but the last `ending` false: padding ends the whole text only.
 bool decodeBase64(QByteArrayView text, bool ending, char *&out)
 {
+    // Groups of four digits, three bytes each, as long as no padding or stranger comes; the
+    // rest a character at a time.
+    const auto *in = reinterpret_cast<const uchar *>(text.data());
+    qsizetype index = 0;
+    for (; index + 4 <= text.size(); index += 4) {
+        const qint8 first = base64Values[in[index]];
+        const qint8 second = base64Values[in[index + 1]];
+        const qint8 third = base64Values[in[index + 2]];
+        const qint8 fourth = base64Values[in[index + 3]];
+        if ((first | second | third | fourth) < 0) {
+            break;
+        }
+        const quint32 group = quint32(first) << 18 | quint32(second) << 12 | quint32(third) << 6 | quint32(fourth);
+        out[0] = char(group >> 16);
+        out[1] = char(group >> 8);
+        out[2] = char(group);
+        out += 3;
+    }
     quint32 bits = 0;
     int bitCount = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
+    for (; index < text.size(); ++index) {
         const qint8 value = base64Values[uchar(text[index])];
         if (value < 0) {
             // Padding ends the text: one or two of it, at the end of a length of four.
@@ -351,7 +369,16 @@ private:
                 break;
             }
             qint64 index = 0;
-            while (padding == 0 && index < read && base64Values[uchar(buffer[index])] >= 0) {
+            // Eight at a time while all are digits, then one at a time.
+            const auto *bytes = reinterpret_cast<const uchar *>(buffer);
+            while (padding == 0 && index + 8 <= read
+                   && (base64Values[bytes[index]] | base64Values[bytes[index + 1]] | base64Values[bytes[index + 2]] | base64Values[bytes[index + 3]]
+                       | base64Values[bytes[index + 4]] | base64Values[bytes[index + 5]] | base64Values[bytes[index + 6]]
+                       | base64Values[bytes[index + 7]])
+                       >= 0) {
+                index += 8;
+            }
+            while (padding == 0 && index < read && base64Values[bytes[index]] >= 0) {
                 ++index;
             }
             while (index < read && buffer[index] == '=' && padding < 2) {
