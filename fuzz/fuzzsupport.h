@@ -23,8 +23,8 @@ inline void discardMessage(QtMsgType, const QMessageLogContext &, const QString 
 }
 
 // Returns the folder this process writes its files in, made on the first call and removed
-// when the process ends normally; below $TMPDIR, so that `scripts/dev fuzz` keeps it in the
-// build folder.
+// when the process ends normally; below $TMPDIR, which `scripts/dev fuzz` sets to a folder of
+// its own.
 inline QString temporaryFolder()
 {
     static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/corvane-fuzz-XXXXXX"));
