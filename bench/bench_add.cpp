@@ -1,8 +1,9 @@
-// Filling a fresh store from files: `add` of a folder of ten thousand mails of about eight
-// kilobytes, against the sqlite3 shell inserting the same files (read with readfile()) as
-// items and payloads, one transaction each, in the store's own journal and sync settings (WAL
-// and synchronous NORMAL). Every run gets a fresh copy of
-// an empty store with one collection, made outside the timed part.
+// Filling a fresh store from files: `add` of a folder of a thousand, then ten thousand mails of
+// about eight kilobytes, against the sqlite3 shell inserting the same files (read with
+// readfile()) as items and payloads, one transaction each, in the store's own journal and sync
+// settings (WAL and synchronous NORMAL). Every run gets a fresh copy of an empty store with
+// one collection, made outside the timed part. The peak memory of add must stay flat in the
+// number of files: ten times as many may take a megabyte more.
 
 #include "benchmark.h"
 #include "mailtext.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -125,13 +127,9 @@ bool writeReferenceScript(const QString &scriptFile, const MailFolder &folder, c
     return script.error() == QFileDevice::NoError;
 }
 
-}
-
-int main(int argc, char **argv)
+// Measures add of `count` mails; the row, or nothing when it could not be measured.
+std::optional<Bench::Row> measureAdd(Bench::Benchmark &benchmark, qint64 count, qint64 maxPeakBytes)
 {
-    QCoreApplication application(argc, argv);
-    Bench::Benchmark benchmark(QCoreApplication::arguments());
-    const qint64 count = benchmark.options().quick ? 20 : 10000;
     const QString work = QStringLiteral("add (mail files)");
     const QString data = Bench::countLabel(count) + QStringLiteral(" mails, 8 KB");
 
@@ -141,16 +139,16 @@ int main(int argc, char **argv)
     const std::optional<FreshStore> store = folder ? freshStore(&error) : std::nullopt;
     if (!store) {
         benchmark.fail(work, data, error);
-        return benchmark.exitCode();
+        return std::nullopt;
     }
     const QString scriptFile = files.filePath(QStringLiteral("insert.sql"));
     if (!writeReferenceScript(scriptFile, *folder, *store)) {
         benchmark.fail(work, data, QStringLiteral("cannot write the reference's statements to %1").arg(scriptFile));
-        return benchmark.exitCode();
+        return std::nullopt;
     }
     if (Bench::Programs::sqliteShell().isEmpty()) {
         benchmark.fail(work, data, Bench::Programs::sqliteMissing());
-        return benchmark.exitCode();
+        return std::nullopt;
     }
 
     Bench::Workspace workspace;
@@ -162,7 +160,7 @@ int main(int argc, char **argv)
             workspace,
             {QStringLiteral("add"), QStringLiteral("--base"), folder->path, QLatin1Char('/') + store->collectionName, folder->path}),
         Bench::sqliteCommand(workspace, QStringLiteral(".read '%1'").arg(scriptFile)),
-        {2, 64 * megabyte + folder->largest}};
+        {2, std::min(maxPeakBytes, 64 * megabyte + folder->largest)}};
     measurement.freshData = [&store, &workspace](QString *copyError) {
         return Bench::copyStore(store->dataHome, workspace.dataHome(), copyError);
     };
@@ -178,6 +176,21 @@ int main(int argc, char **argv)
     measurement.checkResult = [&storeFile, &expected] {
         return Bench::checkCounts(storeFile, expected);
     };
-    benchmark.measure(measurement);
+    return benchmark.measure(measurement);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    Bench::Benchmark benchmark(QCoreApplication::arguments());
+    // From a thousand files on, SQLite's page cache is full: what grows beyond is add's own.
+    const bool quick = benchmark.options().quick;
+    const qint64 few = quick ? 20 : 1000;
+    const std::optional<Bench::Row> fewFiles = measureAdd(benchmark, few, std::numeric_limits<qint64>::max());
+    if (fewFiles) {
+        measureAdd(benchmark, 10 * few, quick ? std::numeric_limits<qint64>::max() : fewFiles->oursPeakBytes + megabyte);
+    }
     return benchmark.exitCode();
 }

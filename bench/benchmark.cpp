@@ -17,14 +17,14 @@ const Options &Benchmark::options() const
     return m_options;
 }
 
-void Benchmark::measure(const Measurement &measurement)
+std::optional<Row> Benchmark::measure(const Measurement &measurement)
 {
     for (const Command *command : {&measurement.ours, &measurement.reference}) {
         const ChildRun warmUp = runOne(measurement, *command);
         const QString wrong = !warmUp.succeeded || !measurement.checkResult ? QString() : measurement.checkResult();
         if (!warmUp.succeeded || !wrong.isEmpty()) {
             fail(measurement.work, measurement.data, warmUp.succeeded ? command->display() + QLatin1String(": ") + wrong : warmUp.failure);
-            return;
+            return std::nullopt;
         }
     }
 
@@ -39,7 +39,7 @@ void Benchmark::measure(const Measurement &measurement)
             const ChildRun run = runOne(measurement, isOurs ? measurement.ours : measurement.reference);
             if (!run.succeeded) {
                 fail(measurement.work, measurement.data, run.failure);
-                return;
+                return std::nullopt;
             }
             (isOurs ? ours : reference).append(measurement.timing == Timing::Processor ? run.cpuSeconds : run.seconds);
             qint64 &peak = isOurs ? row.oursPeakBytes : row.referencePeakBytes;
@@ -49,6 +49,7 @@ void Benchmark::measure(const Measurement &measurement)
     row.oursSeconds = median(ours);
     row.referenceSeconds = median(reference);
     Table::printRow(row);
+    return row;
 }
 
 ChildRun Benchmark::runOne(const Measurement &measurement, const Command &command)

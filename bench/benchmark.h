@@ -5,6 +5,7 @@
 #include "report.h"
 
 #include <functional>
+#include <optional>
 
 namespace Bench {
 
@@ -40,7 +41,8 @@ public:
 
     // Runs each program of `measurement` once untimed (to warm the caches and check what it
     // did), then `rounds` times each, alternating which goes first, and prints the medians.
-    void measure(const Measurement &measurement);
+    // Returns the row it printed; nothing when the row could not be measured.
+    std::optional<Row> measure(const Measurement &measurement);
     // Prints a row that could not be measured, with the reason on standard error.
     void fail(const QString &work, const QString &data, const QString &reason);
 
