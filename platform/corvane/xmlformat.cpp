@@ -801,11 +801,12 @@ bool XmlFormatReader::isBase64Text()
             break;
         case QXmlStreamReader::EndElement:
             return check.isBase64();
-        case QXmlStreamReader::StartElement:
-            m_reader.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
-            return check.isBase64();
         default:
-            break;
+            // Anything else, an element or a document type, is no text, as for readElementText().
+            if (!m_reader.hasError()) {
+                m_reader.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
+            }
+            return check.isBase64();
         }
     }
     return check.isBase64();

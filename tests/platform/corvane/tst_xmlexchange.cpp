@@ -380,6 +380,12 @@ void XmlExchangeTest::refusesMalformedFiles_data()
                                                            << u"line 5, column 26"_s << u"The payload of item '' is not valid base64"_s;
     QTest::newRow("payload padded thrice") << header + "<collection>\n<item>\n<payload>QQ===</payload>\n"
                                            << u"line 5, column 25"_s << u"The payload of item '' is not valid base64"_s;
+    // Markup that is no text, where a payload's text is: the file cannot be read as one.
+    QTest::newRow("element inside a payload") << header + "<collection>\n<item>\n<payload>QUJD<b/>QUJD</payload>\n"
+                                              << u"line 5, column 18"_s << u"Expected character data."_s;
+    QTest::newRow("document type inside a payload")
+        << header + "<collection>\n<item>\n<payload>QUJD<!DOCTYPE corvane-exchange [<!ENTITY e \"x\">]>QUJD</payload>\n"
+        << u"line 5, column 59"_s << u"Expected character data."_s;
     QTest::newRow("attribute value not base64")
         << header + "<collection>\n<attribute type=\"COLOR\">Ä</attribute>\n" << u"line 4, column 38"_s
         << u"The value of the attribute COLOR is not valid base64"_s;
