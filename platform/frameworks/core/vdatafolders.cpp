@@ -8,7 +8,7 @@ namespace VDataFolders {
 
 QString withFolderFirst(const QString &dataDirs, const QString &folder)
 {
-    // The default of the base-directory specification, which an unset or empty variable means.
+    // What an unset or empty variable means: the freedesktop base-directory default.
     const QString listed = dataDirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dataDirs;
     const QString cleaned = QDir::cleanPath(folder);
     if (!QFileInfo(cleaned).isDir()) {
